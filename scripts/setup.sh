@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Velmar builds and tests with (only the missing ones).
+set -euo pipefail
+packages=(cmake g++ make libgtest-dev libfltk1.3-dev libz80ex-dev pasmo opense-basic
+          libpng-dev xvfb xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

@@ -1,0 +1,68 @@
+// velmarc: the command-line front end. Compiles one .prg file as the window's button does.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "compiler/compilation.h"
+#include "shell/executable_dir.h"
+
+namespace {
+
+enum ExitCode { kSuccess = 0, kCompileError = 3, kFileFailure = 4, kUsage = 64 };
+
+const char kUsageLine[] = "usage: velmarc [-h | --help | --version] FILE.prg\n";
+
+void PrintHelp() {
+    std::printf("%s", kUsageLine);
+    std::printf(
+        "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
+        "sections of the run-time library libasm.lib that the program uses. The listing is\n"
+        "written to error.prg in the current folder.\n"
+        "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
+        "\nexit codes:\n"
+        "  0  compiled\n"
+        "  1  the source or error.prg cannot be opened\n"
+        "  2  the output file cannot be created\n"
+        "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
+        "  4  another read or write failure\n"
+        " 64  wrong invocation\n");
+}
+
+int Compile(const std::string& source) {
+    try {
+        velmar::CompileResult result =
+            velmar::CompileFile({source, velmar::InstalledLibraryPath()});
+        if (!result.libraryCopied)
+            std::fprintf(stderr, "velmarc: warning: libasm.lib not found; no library code copied\n");
+        std::printf("%s\n", velmar::SuccessMessage(source).c_str());
+        return kSuccess;
+    } catch (const velmar::CompileError& error) {
+        std::fprintf(stderr, "%s:%d: error: %s\n", source.c_str(), error.Line(),
+                     error.Message().c_str());
+        return kCompileError;
+    } catch (const velmar::OpenFailure& failure) {
+        std::printf("%s\n", failure.what());
+        return failure.ExitCode();
+    } catch (const velmar::FileFailure& failure) {
+        std::fprintf(stderr, "velmarc: %s\n", failure.what());
+        return kFileFailure;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
+        PrintHelp();
+        return kSuccess;
+    }
+    if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+        std::printf("velmarc %s\n", VELMAR_VERSION);
+        return kSuccess;
+    }
+    if (argc != 2 || argv[1][0] == '\0' || (argv[1][0] == '-' && argv[1][1] != '\0')) {
+        std::fputs(kUsageLine, stderr);
+        return kUsage;
+    }
+    return Compile(argv[1]);
+}
