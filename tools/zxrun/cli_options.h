@@ -1,0 +1,36 @@
+// The command line of zxrun.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zxrun {
+
+struct Variable {
+    std::string name;
+    bool isWord;
+};
+
+struct CliOptions {
+    std::string asmFile;
+    std::string keys;
+    double seconds = 50;
+    std::string pngFile;
+    std::string romFile;
+    std::vector<Variable> variables;
+    bool showAttributes = false;
+    bool showHelp = false;
+};
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+extern const char* const kUsage;
+
+// Throws UsageError for an unknown option, a missing value or a missing file name.
+CliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace zxrun

@@ -1,0 +1,52 @@
+#include "tools/zxrun/program_run.h"
+
+#include "tools/zxrun/keyboard.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zxrun {
+
+namespace {
+
+constexpr uint16_t kSystemVariables = 23610;
+constexpr uint16_t kBasicReturnAddress = 11563;  // in the ROM's USR handling
+
+// The machine as USR leaves it: IY on the system variables, IM 1 with interrupts on,
+// BC the address called and the ROM's return address on the stack.
+void CallProgram(Machine& machine) {
+    machine.SetRegister(regIY, kSystemVariables);
+    machine.SetRegister(regIM, 1);
+    machine.SetRegister(regIFF1, 1);
+    machine.SetRegister(regIFF2, 1);
+    machine.SetRegister(regBC, kProgramStart);
+    machine.Push(kBasicReturnAddress);
+    machine.SetRegister(regPC, kProgramStart);
+}
+
+}  // namespace
+
+RunResult RunProgram(const MachineState& booted, const std::string& code, const RunOptions& options) {
+    if (code.size() > booted.memory.size() - kProgramStart)
+        throw std::runtime_error("the program is too long for memory from 23900 on");
+    Machine machine(booted);
+    std::copy(code.begin(), code.end(), machine.Ram().begin() + kProgramStart);
+    const uint16_t stackBeforeCall = machine.Register(regSP);
+    CallProgram(machine);
+    const Machine::StopCondition returned = [stackBeforeCall](const Machine& m) {
+        return m.Register(regPC) == kBasicReturnAddress && m.Register(regSP) == stackBeforeCall;
+    };
+    KeyTypist typist(options.keys);
+    RunResult result;
+    while (!result.returned && machine.Frames() < options.frameLimit) {
+        result.returned = machine.RunFrame(returned);
+        if (!result.returned) typist.EndOfFrame(machine);
+    }
+    result.tStates = machine.TStates();
+    result.border = machine.Border();
+    result.keysLeft = typist.KeysLeft();
+    result.memory = machine.Ram();
+    return result;
+}
+
+}  // namespace zxrun

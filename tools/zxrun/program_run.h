@@ -1,0 +1,33 @@
+// Calling a program on the booted Spectrum as BASIC's RANDOMIZE USR 23900 does, and running
+// it until it returns or its time is up.
+#pragma once
+
+#include "tools/zxrun/machine.h"
+
+#include <string>
+#include <vector>
+
+namespace zxrun {
+
+constexpr uint16_t kProgramStart = 23900;
+constexpr int kFramesPerSecond = 50;
+
+struct RunOptions {
+    std::vector<KeyMatrix> keys;  // typed in order, each once the program polls the keyboard
+    uint64_t frameLimit = 50 * kFramesPerSecond;
+};
+
+struct RunResult {
+    bool returned = false;
+    uint64_t tStates = 0;
+    uint8_t border = 0;
+    size_t keysLeft = 0;  // keys never typed because the program stopped polling
+    Memory memory{};
+
+    uint64_t Frames() const { return tStates / kFrameTStates; }
+};
+
+// Throws std::runtime_error when the code does not fit between 23900 and the end of memory.
+RunResult RunProgram(const MachineState& booted, const std::string& code, const RunOptions& options);
+
+}  // namespace zxrun

@@ -1,0 +1,100 @@
+// zxrun: runs a program on an emulated ZX Spectrum 48K and shows what it leaves on the screen.
+#include "tools/zxrun/assembler.h"
+#include "tools/zxrun/cli_options.h"
+#include "tools/zxrun/keyboard.h"
+#include "tools/zxrun/png_writer.h"
+#include "tools/zxrun/program_run.h"
+#include "tools/zxrun/rom_boot.h"
+#include "tools/zxrun/screen_text.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace zxrun {
+namespace {
+
+enum ExitStatus { kExitReturned = 0, kExitTimedOut = 1, kExitNotAssembled = 2, kExitFailed = 3, kExitUsage = 64 };
+
+void PrintAttributes(const Memory& memory) {
+    std::cout << "attributes:\n";
+    for (int row = 0; row < kTextRows; ++row) {
+        std::printf("%2d ", row);
+        for (int column = 0; column < 32; ++column)
+            std::printf(" %02X", memory[kAttributesStart + row * 32 + column]);
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+void PrintStatus(const RunResult& result, const CliOptions& options, size_t keyCount) {
+    if (result.returned)
+        std::cout << "returned after " << result.Frames() << " frames (" << result.tStates << " T-states)";
+    else
+        std::cout << "still running after " << options.seconds << " s (" << result.Frames() << " frames)";
+    std::cout << ", border " << int(result.border) << "\n";
+    if (result.keysLeft > 0)
+        std::cout << result.keysLeft << " of " << keyCount << " keys not typed: the program did not ask for them\n";
+}
+
+void PrintVariables(const RunResult& result, const CliOptions& options, const Symbols& symbols) {
+    for (const Variable& variable : options.variables) {
+        uint16_t address = *FindSymbol(symbols, variable.name);
+        int value = variable.isWord ? ReadWord(result.memory, address) : result.memory[address];
+        std::cout << variable.name << " = " << value << "\n";
+    }
+}
+
+int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
+    Assembly assembly;
+    try {
+        assembly = Assemble(options.asmFile);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "zxrun: " << options.asmFile << " could not be assembled:\n" << error.what() << "\n";
+        return kExitNotAssembled;
+    }
+    for (const Variable& variable : options.variables)
+        if (!FindSymbol(assembly.symbols, variable.name)) {
+            std::cerr << "zxrun: " << options.asmFile << " has no label " << variable.name << "\n";
+            return kExitUsage;
+        }
+    RunResult result;
+    try {
+        RunOptions run{keys, static_cast<uint64_t>(options.seconds * kFramesPerSecond)};
+        result = RunProgram(BootRom(options.romFile), assembly.code, run);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "zxrun: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    std::cout << FramedScreen(DecodeScreen(result.memory, FindSymbol(assembly.symbols, "font64")));
+    if (options.showAttributes) PrintAttributes(result.memory);
+    PrintStatus(result, options, keys.size());
+    PrintVariables(result, options, assembly.symbols);
+    if (!options.pngFile.empty()) WriteScreenPng(options.pngFile, result.memory, result.border);
+    return result.returned ? kExitReturned : kExitTimedOut;
+}
+
+}  // namespace
+}  // namespace zxrun
+
+int main(int argc, char** argv) {
+    using namespace zxrun;
+    CliOptions options;
+    std::vector<KeyMatrix> keys;
+    try {
+        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        keys = ParseKeys(options.keys);
+    } catch (const std::exception& error) {
+        std::cerr << "zxrun: " << error.what() << "\nTry 'zxrun --help' for more information.\n";
+        return kExitUsage;
+    }
+    if (options.showHelp) {
+        std::cout << kUsage;
+        return kExitReturned;
+    }
+    try {
+        return Run(options, keys);
+    } catch (const std::exception& error) {
+        std::cerr << "zxrun: " << error.what() << "\n";
+        return kExitFailed;
+    }
+}
