@@ -1,0 +1,49 @@
+// What an execution test case expects, read from the brace comments of its .prg source.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace execution {
+
+struct ScreenRowExpectation {
+    int row;
+    std::string text;  // source bytes, compared through FontCode
+};
+
+struct VariableExpectation {
+    std::string name;  // assembler name
+    bool isWord;
+    uint16_t value;
+};
+
+struct AttributeExpectation {
+    int column;
+    int row;
+    uint8_t value;
+};
+
+struct CaseExpectations {
+    std::vector<ScreenRowExpectation> screenRows;
+    std::vector<VariableExpectation> variables;
+    std::optional<int> border;
+    std::vector<AttributeExpectation> attributes;
+    std::string keys;
+    std::optional<std::pair<uint64_t, uint64_t>> frames;
+    bool runsOnly = false;
+    bool neverReturns = false;
+};
+
+class DirectiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every comment that starts with a directive word is a directive; other comments are ignored.
+// Throws DirectiveError for a directive that does not read as one.
+CaseExpectations ParseCaseDirectives(const std::string& source);
+
+}  // namespace execution

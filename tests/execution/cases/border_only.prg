@@ -1,0 +1,4 @@
+{ border: 2 }
+BEGIN
+  BORDER(2)
+END.

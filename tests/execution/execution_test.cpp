@@ -1,0 +1,132 @@
+// Every tests/execution/cases/*.prg: compiled by the compiler core, assembled, run on the
+// emulated Spectrum, and checked against the expectations in its comments.
+#include "compiler/codegen/font_code.h"
+#include "compiler/compilation.h"
+#include "tests/execution/case_directives.h"
+#include "tools/zxrun/assembler.h"
+#include "tools/zxrun/file_io.h"
+#include "tools/zxrun/keyboard.h"
+#include "tools/zxrun/program_run.h"
+#include "tools/zxrun/rom_boot.h"
+#include "tools/zxrun/screen_text.h"
+#include "tools/zxrun/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+namespace execution {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zxrun;
+
+const MachineState& Booted() {
+    static const MachineState booted = BootRom(kDefaultRomPath);
+    return booted;
+}
+
+// Makes a folder the current one for as long as it lives.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    ~CurrentFolder() { fs::current_path(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    fs::path previous_;
+};
+
+// Compiles the case in a fresh folder with the built library and assembles the result.
+Assembly CompileAndAssemble(const fs::path& caseFile) {
+    TempFolder folder;
+    fs::copy_file(caseFile, folder.Path() / caseFile.filename());
+    CurrentFolder inFolder(folder.Path());
+    velmar::CompileResult compiled = velmar::CompileFile({caseFile.filename().string(), LIBRARY_PATH});
+    return Assemble(folder.Path() / compiled.outputFileName);
+}
+
+std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
+    while (!codes.empty() && codes.back() == kBlankCode) codes.pop_back();
+    return codes;
+}
+
+std::string CodesText(const std::vector<uint8_t>& codes) {
+    std::string text;
+    for (uint8_t code : codes) text += FontCodeText(code);
+    return text;
+}
+
+// One line for every expectation that the run does not meet.
+std::string Differences(const CaseExpectations& expect, const Assembly& assembly, const RunResult& run,
+                        const ScreenCodes& screen) {
+    std::ostringstream out;
+    if (run.returned == expect.neverReturns)
+        out << (run.returned ? "returned, but should run on\n" : "did not return within the time limit\n");
+    for (const auto& [row, text] : expect.screenRows) {
+        std::vector<uint8_t> wanted;
+        for (char c : text) wanted.push_back(velmar::FontCode(static_cast<uint8_t>(c)));
+        std::vector<uint8_t> shown = TrimmedCodes({screen[row].begin(), screen[row].end()});
+        wanted = TrimmedCodes(wanted);
+        if (shown != wanted)
+            out << "screen row " << row << ": expected \"" << CodesText(wanted) << "\", shown \"" << CodesText(shown) << "\"\n";
+    }
+    for (const VariableExpectation& variable : expect.variables) {
+        auto address = FindSymbol(assembly.symbols, variable.name);
+        if (!address) {
+            out << "no variable " << variable.name << "\n";
+            continue;
+        }
+        int value = variable.isWord ? ReadWord(run.memory, *address) : run.memory[*address];
+        if (value != variable.value)
+            out << variable.name << ": expected " << variable.value << ", is " << value << "\n";
+    }
+    if (expect.border && *expect.border != run.border)
+        out << "border: expected " << *expect.border << ", is " << int(run.border) << "\n";
+    for (const AttributeExpectation& cell : expect.attributes) {
+        int value = run.memory[kAttributesStart + cell.row * 32 + cell.column];
+        if (value != cell.value)
+            out << "attr " << cell.column << " " << cell.row << ": expected " << int(cell.value) << ", is " << value << "\n";
+    }
+    if (expect.frames && (run.Frames() < expect.frames->first || run.Frames() > expect.frames->second))
+        out << "frames: expected " << expect.frames->first << ".." << expect.frames->second << ", took " << run.Frames() << "\n";
+    if (run.keysLeft > 0) out << run.keysLeft << " keys were never asked for\n";
+    return out.str();
+}
+
+class ExecutionCase : public testing::TestWithParam<fs::path> {};
+
+TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
+    const fs::path& caseFile = GetParam();
+    CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
+    Assembly assembly = CompileAndAssemble(caseFile);
+    RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys), 50 * kFramesPerSecond});
+    ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
+    std::string differences = Differences(expect, assembly, run, screen);
+    EXPECT_TRUE(differences.empty()) << caseFile.filename().string() << ":\n" << differences
+                                     << "after " << run.Frames() << " frames the screen shows:\n"
+                                     << FramedScreen(screen);
+}
+
+std::vector<fs::path> CaseFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(CASES_DIR))
+        if (entry.path().extension() == ".prg") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string CaseName(const testing::TestParamInfo<fs::path>& info) {
+    std::string name = info.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseFiles()), CaseName);
+
+}  // namespace
+}  // namespace execution
