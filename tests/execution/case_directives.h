@@ -33,7 +33,6 @@ struct CaseExpectations {
     std::vector<AttributeExpectation> attributes;
     std::string keys;
     std::optional<std::pair<uint64_t, uint64_t>> frames;
-    bool runsOnly = false;
     bool neverReturns = false;
 };
 
@@ -43,6 +42,7 @@ public:
 };
 
 // Every comment that starts with a directive word is a directive; other comments are ignored.
+// "runs" asks for nothing beyond what every case must do: compile, assemble and return.
 // Throws DirectiveError for a directive that does not read as one.
 CaseExpectations ParseCaseDirectives(const std::string& source);
 

@@ -30,7 +30,6 @@ TEST(CaseDirectives, ReadsEveryKind) {
     EXPECT_EQ(expect.attributes[0].value, 71);
     EXPECT_EQ(expect.keys, "12<DELETE>3<ENTER>");
     EXPECT_EQ(expect.frames, (std::pair<uint64_t, uint64_t>{49, 51}));
-    EXPECT_TRUE(expect.runsOnly);
     EXPECT_TRUE(expect.neverReturns);
 }
 

@@ -106,9 +106,9 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys), 50 * kFramesPerSecond});
     ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
     std::string differences = Differences(expect, assembly, run, screen);
-    EXPECT_TRUE(differences.empty()) << caseFile.filename().string() << ":\n" << differences
-                                     << "after " << run.Frames() << " frames the screen shows:\n"
-                                     << FramedScreen(screen);
+    if (!differences.empty())
+        ADD_FAILURE() << caseFile.filename().string() << ":\n" << differences << "after " << run.Frames()
+                      << " frames the screen shows:\n" << FramedScreen(screen);
 }
 
 std::vector<fs::path> CaseFiles() {
