@@ -38,9 +38,9 @@ const KeyMatrix kEnter = Key(6, 0);
 const KeyMatrix kDelete = CapsShifted(Key(4, 0));
 
 KeyMatrix CharacterKey(char c) {
-    if (c == '\1') throw std::invalid_argument("no key types the character \\1");
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (int row = 0; row < 8; ++row)
+    bool printable = c >= ' ' && c <= '~';
+    for (int row = 0; printable && row < 8; ++row)
         for (int bit = 0; bit < 5; ++bit) {
             if (kPlainKeys[row][bit] == upper) return Key(row, bit);
             if (kSymbolKeys[row][bit] == c) return SymbolShifted(Key(row, bit));
