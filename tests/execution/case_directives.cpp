@@ -82,7 +82,9 @@ public:
         return Number(fields[0], max);
     }
 
-    [[noreturn]] void Fail() const { throw DirectiveError("cannot read the directive {" + comment_ + "}"); }
+    [[noreturn]] void Fail() const {
+        throw DirectiveError("cannot read the directive {" + comment_ + "}");
+    }
 
 private:
     std::string comment_;

@@ -40,16 +40,18 @@ TEST(CaseDirectives, LeadingBlanksOfScreenTextCount) {
 
 TEST(CaseDirectives, BracesInLiteralsAndOtherCommentsAreNoDirectives) {
     CaseExpectations expect = ParseCaseDirectives(
-        "{ Prints a brace. } (* { border: 1 } *) BEGIN WRITE('{ border: 2 }', 'it''s {') END. { border: 4 }");
+        "{ Prints a brace. } (* { border: 1 } *)\r\n"
+        "BEGIN WRITE('{ border: 2 }', 'it''s {') END. { border: 4 }");
     EXPECT_EQ(expect.border, 4);
     EXPECT_TRUE(expect.screenRows.empty());
 }
 
 TEST(CaseDirectives, RejectsMalformedDirectives) {
-    for (const char* source : {"{ screen 24: X }", "{ screen: X }", "{ screen 1 X }", "{ word _I: 65536 }",
-                               "{ byte _B: 256 }", "{ word: 1 }", "{ border: 8 }", "{ border: }",
-                               "{ attr 1: 2 }", "{ attr 32 0: 1 }", "{ frames: 5 }", "{ frames: a b }",
-                               "{ runs: 1 }", "{ timeout 5 }", "{ word _I: -1 }", "{ byte _B: 1 2 }"})
+    for (const char* source :
+         {"{ screen 24: X }", "{ screen: X }", "{ screen 1 X }", "{ word _I: 65536 }", "{ byte _B: 256 }",
+          "{ word: 1 }", "{ border: 8 }", "{ border: }", "{ attr 1: 2 }", "{ attr 32 0: 1 }",
+          "{ frames: 5 }", "{ frames: a b }", "{ runs: 1 }", "{ timeout 5 }", "{ word _I: -1 }",
+          "{ byte _B: 1 2 }"})
         EXPECT_THROW(ParseCaseDirectives(source), DirectiveError) << source;
 }
 

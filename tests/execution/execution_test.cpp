@@ -31,7 +31,9 @@ const MachineState& Booted() {
 // Makes a folder the current one for as long as it lives.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) { fs::current_path(folder); }
+    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
     ~CurrentFolder() { fs::current_path(previous_); }
     CurrentFolder(const CurrentFolder&) = delete;
     CurrentFolder& operator=(const CurrentFolder&) = delete;
@@ -60,41 +62,48 @@ std::string CodesText(const std::vector<uint8_t>& codes) {
     return text;
 }
 
-// One line for every expectation that the run does not meet.
-std::string Differences(const CaseExpectations& expect, const Assembly& assembly, const RunResult& run,
-                        const ScreenCodes& screen) {
-    std::ostringstream out;
-    if (run.returned == expect.neverReturns)
-        out << (run.returned ? "returned, but should run on\n" : "did not return within the time limit\n");
+void CompareScreen(const CaseExpectations& expect, const ScreenCodes& screen, std::ostream& out) {
     for (const auto& [row, text] : expect.screenRows) {
         std::vector<uint8_t> wanted;
         for (char c : text) wanted.push_back(velmar::FontCode(static_cast<uint8_t>(c)));
-        std::vector<uint8_t> shown = TrimmedCodes({screen[row].begin(), screen[row].end()});
         wanted = TrimmedCodes(wanted);
+        std::vector<uint8_t> shown = TrimmedCodes({screen[row].begin(), screen[row].end()});
         if (shown != wanted)
-            out << "screen row " << row << ": expected \"" << CodesText(wanted) << "\", shown \"" << CodesText(shown) << "\"\n";
+            out << "screen row " << row << ": expected \"" << CodesText(wanted) << "\", shown \""
+                << CodesText(shown) << "\"\n";
     }
+}
+
+void CompareMemory(const CaseExpectations& expect, const Symbols& symbols, const Memory& memory,
+                   std::ostream& out) {
     for (const VariableExpectation& variable : expect.variables) {
-        auto address = FindSymbol(assembly.symbols, variable.name);
+        auto address = FindSymbol(symbols, variable.name);
         if (!address) {
             out << "no variable " << variable.name << "\n";
             continue;
         }
-        int value = variable.isWord ? ReadWord(run.memory, *address) : run.memory[*address];
+        int value = variable.isWord ? ReadWord(memory, *address) : memory[*address];
         if (value != variable.value)
             out << variable.name << ": expected " << variable.value << ", is " << value << "\n";
     }
+    for (const AttributeExpectation& cell : expect.attributes) {
+        int value = memory[kAttributesStart + cell.row * 32 + cell.column];
+        if (value != cell.value)
+            out << "attr " << cell.column << " " << cell.row << ": expected " << int(cell.value)
+                << ", is " << value << "\n";
+    }
+}
+
+void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostream& out) {
+    if (run.returned == expect.neverReturns)
+        out << (run.returned ? "returned, but should run on\n"
+                             : "did not return within the time limit\n");
     if (expect.border && *expect.border != run.border)
         out << "border: expected " << *expect.border << ", is " << int(run.border) << "\n";
-    for (const AttributeExpectation& cell : expect.attributes) {
-        int value = run.memory[kAttributesStart + cell.row * 32 + cell.column];
-        if (value != cell.value)
-            out << "attr " << cell.column << " " << cell.row << ": expected " << int(cell.value) << ", is " << value << "\n";
-    }
     if (expect.frames && (run.Frames() < expect.frames->first || run.Frames() > expect.frames->second))
-        out << "frames: expected " << expect.frames->first << ".." << expect.frames->second << ", took " << run.Frames() << "\n";
+        out << "frames: expected " << expect.frames->first << ".." << expect.frames->second << ", took "
+            << run.Frames() << "\n";
     if (run.keysLeft > 0) out << run.keysLeft << " keys were never asked for\n";
-    return out.str();
 }
 
 class ExecutionCase : public testing::TestWithParam<fs::path> {};
@@ -103,12 +112,15 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     const fs::path& caseFile = GetParam();
     CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
     Assembly assembly = CompileAndAssemble(caseFile);
-    RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys), 50 * kFramesPerSecond});
+    RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
     ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
-    std::string differences = Differences(expect, assembly, run, screen);
-    if (!differences.empty())
-        ADD_FAILURE() << caseFile.filename().string() << ":\n" << differences << "after " << run.Frames()
-                      << " frames the screen shows:\n" << FramedScreen(screen);
+    std::ostringstream differences;
+    CompareRun(expect, run, differences);
+    CompareScreen(expect, screen, differences);
+    CompareMemory(expect, assembly.symbols, run.memory, differences);
+    if (!differences.str().empty())
+        ADD_FAILURE() << caseFile.filename().string() << ":\n" << differences.str() << "after "
+                      << run.Frames() << " frames the screen shows:\n" << FramedScreen(screen);
 }
 
 std::vector<fs::path> CaseFiles() {

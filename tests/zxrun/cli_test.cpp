@@ -14,7 +14,8 @@ struct Outcome {
 };
 
 Outcome Zxrun(const std::string& arguments) {
-    std::string command = std::string("cd '") + FIXTURES_DIR + "' && '" + ZXRUN_PATH + "' " + arguments + " 2>&1";
+    std::string command =
+        std::string("cd '") + FIXTURES_DIR + "' && '" + ZXRUN_PATH + "' " + arguments + " 2>&1";
     Outcome outcome{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
@@ -34,7 +35,8 @@ TEST(Cli, ShowsTheScreenTheStatusAndVariables) {
     for (int column = 0; column < 64; ++column) screenTop += "\u2500";
     screenTop += "\u2510\n\u2502AB" + std::string(62, ' ') + "\u2502\n";
     EXPECT_EQ(run.output.substr(0, screenTop.size()), screenTop);
-    EXPECT_TRUE(EndsWith(run.output, "\nreturned after 0 frames (1991 T-states), border 7\n_V = 1234\n_B = 200\n"))
+    EXPECT_TRUE(EndsWith(run.output,
+                         "\nreturned after 0 frames (1991 T-states), border 7\n_V = 1234\n_B = 200\n"))
         << run.output;
 }
 
@@ -46,11 +48,13 @@ TEST(Cli, ExitStatusTellsHowTheRunEnded) {
         {"--keys '[' border.asm", 64}, {"--word _NOWHERE border.asm", 64}, {"border.asm frames.asm", 64},
         {"--seconds", 64}, {"-h", 0},
     };
-    for (const auto& [arguments, status] : cases) EXPECT_EQ(Zxrun(arguments).status, status) << arguments;
+    for (const auto& [arguments, status] : cases)
+        EXPECT_EQ(Zxrun(arguments).status, status) << arguments;
 }
 
 TEST(Cli, ReportsWhatWentWrong) {
-    EXPECT_TRUE(EndsWith(Zxrun("--seconds 0.5 enter.asm").output, "\nstill running after 0.5 s (25 frames), border 7\n"));
+    EXPECT_TRUE(EndsWith(Zxrun("--seconds 0.5 enter.asm").output,
+                         "\nstill running after 0.5 s (25 frames), border 7\n"));
     EXPECT_EQ(Zxrun("error.asm").output,
               "zxrun: error.asm could not be assembled:\nERROR on line 4 of file error.asm\n"
               "ERROR: Symbol 'nowhere' is undefined\n");

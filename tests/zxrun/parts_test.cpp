@@ -21,7 +21,8 @@ TEST(RewriteRepeatBlocks, RenamesOnlyTheDirectives) {
         {"; dup 3\r\n\r\r\n", "; dup 3\r\n\r\r\n"},
         {"\tedup ; end\r\n", "\tendm ; end\r\n"},
     };
-    for (const auto& [source, rewritten] : cases) EXPECT_EQ(RewriteRepeatBlocks(source), rewritten) << source;
+    for (const auto& [source, rewritten] : cases)
+        EXPECT_EQ(RewriteRepeatBlocks(source), rewritten) << source;
 }
 
 TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
@@ -37,7 +38,8 @@ TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
 }
 
 TEST(ParseKeys, RejectsCharactersThatNoKeyTypes) {
-    for (const char* text : {"[", "a\tb", "\xC0", "\1"}) EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
+    for (const char* text : {"[", "a\tb", "\xC0", "\1"})
+        EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
 }
 
 TEST(ParseSymbols, ReadsPasmosSymbolFile) {

@@ -97,7 +97,8 @@ TEST(Run, AssemblyErrorCarriesTheAssemblersReport) {
         RunFixture("error.asm");
         FAIL() << "assembled";
     } catch (const AssemblyError& error) {
-        EXPECT_STREQ(error.what(), "ERROR on line 4 of file error.asm\nERROR: Symbol 'nowhere' is undefined");
+        EXPECT_STREQ(error.what(),
+                     "ERROR on line 4 of file error.asm\nERROR: Symbol 'nowhere' is undefined");
     }
 }
 

@@ -45,7 +45,8 @@ void WriteScreenPng(const std::filesystem::path& path, const Memory& memory, uin
     png.width = kImageWidth;
     png.height = kImageHeight;
     png.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.data(), kImageWidth * sizeof(Rgb), nullptr)) {
+    const int rowBytes = kImageWidth * sizeof(Rgb);
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.data(), rowBytes, nullptr)) {
         std::string message = png.message;
         png_image_free(&png);
         throw std::runtime_error("cannot write " + path.string() + ": " + message);

@@ -13,7 +13,13 @@
 namespace zxrun {
 namespace {
 
-enum ExitStatus { kExitReturned = 0, kExitTimedOut = 1, kExitNotAssembled = 2, kExitFailed = 3, kExitUsage = 64 };
+enum ExitStatus {
+    kExitReturned = 0,
+    kExitTimedOut = 1,
+    kExitNotAssembled = 2,
+    kExitFailed = 3,
+    kExitUsage = 64,
+};
 
 void PrintAttributes(const Memory& memory) {
     std::cout << "attributes:\n";
@@ -28,12 +34,15 @@ void PrintAttributes(const Memory& memory) {
 
 void PrintStatus(const RunResult& result, const CliOptions& options, size_t keyCount) {
     if (result.returned)
-        std::cout << "returned after " << result.Frames() << " frames (" << result.tStates << " T-states)";
+        std::cout << "returned after " << result.Frames() << " frames (" << result.tStates
+                  << " T-states)";
     else
-        std::cout << "still running after " << options.seconds << " s (" << result.Frames() << " frames)";
+        std::cout << "still running after " << options.seconds << " s (" << result.Frames()
+                  << " frames)";
     std::cout << ", border " << int(result.border) << "\n";
     if (result.keysLeft > 0)
-        std::cout << result.keysLeft << " of " << keyCount << " keys not typed: the program did not ask for them\n";
+        std::cout << result.keysLeft << " of " << keyCount
+                  << " keys not typed: the program did not ask for them\n";
 }
 
 void PrintVariables(const RunResult& result, const CliOptions& options, const Symbols& symbols) {
@@ -49,7 +58,8 @@ int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
     try {
         assembly = Assemble(options.asmFile);
     } catch (const std::runtime_error& error) {
-        std::cerr << "zxrun: " << options.asmFile << " could not be assembled:\n" << error.what() << "\n";
+        std::cerr << "zxrun: " << options.asmFile << " could not be assembled:\n"
+                  << error.what() << "\n";
         return kExitNotAssembled;
     }
     for (const Variable& variable : options.variables)
