@@ -104,6 +104,7 @@ void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostre
         out << "frames: expected " << expect.frames->first << ".." << expect.frames->second << ", took "
             << run.Frames() << "\n";
     if (run.keysLeft > 0) out << run.keysLeft << " keys were never asked for\n";
+    for (const std::string& rule : run.brokenRules) out << "on return " << rule << "\n";
 }
 
 class ExecutionCase : public testing::TestWithParam<fs::path> {};

@@ -43,6 +43,15 @@ TEST(Run, BorderSetThroughTheRomReturns) {
     EXPECT_TRUE(run.result.returned);
     EXPECT_EQ(run.result.border, 2);
     EXPECT_EQ(run.result.Frames(), 0u);
+    EXPECT_TRUE(run.result.brokenRules.empty());
+}
+
+TEST(Run, ReturnReportsTheRulesOfUsrCodeThatWereBroken) {
+    FixtureRun run = RunFixture("rules.asm");
+    ASSERT_TRUE(run.result.returned);
+    EXPECT_EQ(run.result.brokenRules,
+              (std::vector<std::string>{"IY is 0, not 23610", "H'L' is 1, not 10072",
+                                        "interrupts are disabled"}));
 }
 
 TEST(Run, ScreenIsDecodedWithTheProgramsFont) {

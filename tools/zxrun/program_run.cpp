@@ -11,17 +11,30 @@ namespace {
 
 constexpr uint16_t kSystemVariables = 23610;
 constexpr uint16_t kBasicReturnAddress = 11563;  // in the ROM's USR handling
+constexpr uint16_t kCalculatorHl = 10072;        // H'L' while BASIC evaluates USR
 
 // The machine as USR leaves it: IY on the system variables, IM 1 with interrupts on,
-// BC the address called and the ROM's return address on the stack.
+// BC the address called, H'L' as the calculator needs it back, the ROM's return address on
+// the stack.
 void CallProgram(Machine& machine) {
     machine.SetRegister(regIY, kSystemVariables);
+    machine.SetRegister(regHL_, kCalculatorHl);
     machine.SetRegister(regIM, 1);
     machine.SetRegister(regIFF1, 1);
     machine.SetRegister(regIFF2, 1);
     machine.SetRegister(regBC, kProgramStart);
     machine.Push(kBasicReturnAddress);
     machine.SetRegister(regPC, kProgramStart);
+}
+
+std::vector<std::string> BrokenRules(const Machine& machine) {
+    std::vector<std::string> broken;
+    if (machine.Register(regIY) != kSystemVariables)
+        broken.push_back("IY is " + std::to_string(machine.Register(regIY)) + ", not 23610");
+    if (machine.Register(regHL_) != kCalculatorHl)
+        broken.push_back("H'L' is " + std::to_string(machine.Register(regHL_)) + ", not 10072");
+    if (!machine.Register(regIFF1)) broken.push_back("interrupts are disabled");
+    return broken;
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ RunResult RunProgram(const MachineState& booted, const std::string& code, const 
         result.returned = machine.RunFrame(returned);
         if (!result.returned) typist.EndOfFrame(machine);
     }
+    if (result.returned) result.brokenRules = BrokenRules(machine);
     result.tStates = machine.TStates();
     result.border = machine.Border();
     result.keysLeft = typist.KeysLeft();

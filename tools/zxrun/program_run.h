@@ -22,6 +22,9 @@ struct RunResult {
     uint64_t tStates = 0;
     uint8_t border = 0;
     size_t keysLeft = 0;  // keys never typed because the program stopped polling
+    // What a program that returned broke of BASIC's rules for USR code: IY kept on the system
+    // variables, H'L' kept for the return to BASIC, interrupts left enabled. One line each.
+    std::vector<std::string> brokenRules;
     Memory memory{};
 
     uint64_t Frames() const { return tStates / kFrameTStates; }

@@ -40,6 +40,8 @@ void PrintStatus(const RunResult& result, const CliOptions& options, size_t keyC
         std::cout << "still running after " << options.seconds << " s (" << result.Frames()
                   << " frames)";
     std::cout << ", border " << int(result.border) << "\n";
+    for (const std::string& rule : result.brokenRules)
+        std::cout << "warning: on return " << rule << "\n";
     if (result.keysLeft > 0)
         std::cout << result.keysLeft << " of " << keyCount
                   << " keys not typed: the program did not ask for them\n";
