@@ -15,6 +15,7 @@ constexpr int kFrameTStates = 69888;
 constexpr uint16_t kRamStart = 16384;
 constexpr uint16_t kScreenStart = 16384;
 constexpr uint16_t kAttributesStart = 22528;
+constexpr uint16_t kSystemVariables = 23610;  // where BASIC keeps IY
 constexpr int kRegisterCount = regIFF2 + 1;
 
 using Memory = std::array<uint8_t, 0x10000>;

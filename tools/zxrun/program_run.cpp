@@ -9,7 +9,6 @@ namespace zxrun {
 
 namespace {
 
-constexpr uint16_t kSystemVariables = 23610;
 constexpr uint16_t kBasicReturnAddress = 11563;  // in the ROM's USR handling
 constexpr uint16_t kCalculatorHl = 10072;        // H'L' while BASIC evaluates USR
 

@@ -12,7 +12,6 @@ constexpr int kRomSize = 16384;
 constexpr int kMaxBootFrames = 500;
 // The editor waits for a key once it has polled the keyboard for this many frames in a row.
 constexpr int kIdleFramesInEditor = 3;
-constexpr uint16_t kSystemVariables = 23610;  // where IY points once BASIC is set up
 constexpr uint16_t kAttrP = 23693;
 
 MachineState LoadRom(const std::string& romPath) {
