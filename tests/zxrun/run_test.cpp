@@ -134,6 +134,15 @@ TEST(Run, PngShowsTheBorderAndTheAttributeColours) {
     EXPECT_EQ(pixel(32 + 3 * 8, 32 + 2 * 8), black);        // bright black paper of attribute $45
 }
 
+TEST(Run, FileNamesReachTheAssemblerAsNamesOnly) {
+    TempFolder folder;
+    const std::filesystem::path odd = folder.Path() / "--bin; echo $(touch x) 'quoted'.asm";
+    std::filesystem::copy_file(std::string(FIXTURES_DIR) + "/border.asm", odd);
+    EXPECT_EQ(Assemble(odd).code, Assemble(std::string(FIXTURES_DIR) + "/border.asm").code);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists("x"));
+}
+
 TEST(Run, MissingRomIsReported) {
     EXPECT_THROW(BootRom(std::string(FIXTURES_DIR) + "/border.asm"), std::runtime_error);
 }
