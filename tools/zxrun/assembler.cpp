@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -45,15 +46,15 @@ std::string TrimEnd(std::string text) {
     return text;
 }
 
-// Runs pasmo in the folder with an argument vector, so that no file name reaches a shell.
-void RunPasmo(const std::filesystem::path& folder, const std::string& asmName,
-              const std::string& baseName) {
+// Runs pasmo with an argument vector, so that no file name reaches a shell. The source lies
+// alone in the folder's "source" folder, so that its name never clashes with pasmo's files.
+void RunPasmo(const std::filesystem::path& folder, const std::string& asmName) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "pasmo.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, (folder / "source").c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, "../pasmo.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {"pasmo", "--bin", asmName, baseName + ".bin", baseName + ".sym"};
+    std::vector<std::string> args = {"pasmo", "--bin", asmName, "../program.bin", "../program.sym"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -92,8 +93,9 @@ Assembly Assemble(const std::filesystem::path& asmFile) {
     // pasmo names its input in its messages: keep the user's name, never as an option.
     std::string asmName = asmFile.filename().string();
     if (asmName[0] == '-') asmName = "./" + asmName;
-    WriteFileBytes(folder.Path() / asmName, RewriteRepeatBlocks(source));
-    RunPasmo(folder.Path(), asmName, "program");
+    std::filesystem::create_directory(folder.Path() / "source");
+    WriteFileBytes(folder.Path() / "source" / asmName, RewriteRepeatBlocks(source));
+    RunPasmo(folder.Path(), asmName);
     return {ReadFileBytes(folder.Path() / "program.bin"),
             ParseSymbols(ReadFileBytes(folder.Path() / "program.sym"))};
 }
