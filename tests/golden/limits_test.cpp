@@ -1,0 +1,133 @@
+// Sizes beyond the original fixed tables: many variables, literals, labels and names in one
+// declaration, and deep nesting. Correctness only; speed is measured elsewhere.
+#include <gtest/gtest.h>
+
+#include "tests/golden/catalogue_lines.h"
+#include "tests/support/asm_parts.h"
+#include "tests/support/compiled_program.h"
+
+namespace velmar_test {
+namespace {
+
+std::string Repeat(const std::string& text, int times) {
+    std::string result;
+    result.reserve(text.size() * times);
+    for (int i = 0; i < times; ++i) result += text;
+    return result;
+}
+
+std::string Marker(int line, const std::string& message) {
+    return "      << \a(" + std::to_string(line) + ") Error: " + message + ". >>";
+}
+
+TEST(Limits, HundredThousandVariablesKeepTheLastEqualRow) {
+    const int count = 100000;
+    std::string declarations, area;
+    for (int i = 0; i < count; ++i) {
+        declarations += "V" + std::to_string(i) + ": WORD;\r\n";
+        area += "_V" + std::to_string(i) + "\tdefw\t0\r\n";
+    }
+    declarations += "V0: BYTE;";
+    area += "_V0\tdefb\t0\r\n";
+    Compilation result = CompileSource(ProgramSource(declarations, "V99999 := V0; V50000 := V1"));
+    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+    EXPECT_EQ(MainBlock(result.output),
+              LoadByte("_V0") + StoreWord("_V99999") + LoadWord("_V1") + StoreWord("_V50000"));
+    EXPECT_TRUE(DataAreas(result.output) ==
+                "\r\r\n; Variable Area\r\n" + area + "\r\r\n; String constants\r\n");
+}
+
+TEST(Limits, ManyStringLiterals) {
+    Compilation result = CompileSource("BEGIN WRITE(" + Repeat("'a', ", 1999) + "'b') END.");
+    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+    const std::string& output = result.output;
+    const std::string last = "\r\n_STR1999\tdefb\t1\r\n\tdefb\t66\r\r\n";
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(output.substr(output.size() - last.size()), last);
+}
+
+// "X := 1<=1<=1..." draws one label number for every "<=".
+std::string LabelSource(int relations) {
+    return "VAR X: WORD; BEGIN X := 1" + Repeat("<=1", relations) + " END.";
+}
+
+TEST(Limits, SixtyFiveThousandFiveHundredThirtySixLabels) {
+    Compilation result = CompileSource(LabelSource(65536));
+    EXPECT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+}
+
+TEST(Limits, OneLabelMoreIsAnError) {
+    std::string source = LabelSource(65537);
+    Compilation result = CompileSource(source);
+    ASSERT_FALSE(result.compiled);
+    EXPECT_EQ(result.errorMessage, "Too many labels");
+    EXPECT_TRUE(result.listing == source + Marker(1, "Too many labels"));
+}
+
+std::string NameList(int names) {
+    std::string list = "N1";
+    for (int i = 2; i <= names; ++i) list += ", N" + std::to_string(i);
+    return "VAR " + list + ": WORD; BEGIN END.";
+}
+
+TEST(Limits, DeclarationOf255Names) {
+    Compilation result = CompileSource(NameList(255));
+    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+}
+
+TEST(Limits, The256thNameInADeclarationIsAnError) {
+    std::string source = NameList(256);
+    Compilation result = CompileSource(source);
+    ASSERT_FALSE(result.compiled);
+    EXPECT_EQ(result.errorMessage, "Too many names in declaration");
+    EXPECT_EQ(result.listing, source.substr(0, source.find(": WORD") + 2) +
+                                  Marker(1, "Too many names in declaration"));
+}
+
+struct NestingCase {
+    std::string name;
+    std::string statements;  // "X := 1" nested 1000 levels deep
+};
+
+void PrintTo(const NestingCase& c, std::ostream* out) { *out << c.name; }
+
+class ThousandLevels : public testing::TestWithParam<NestingCase> {};
+
+TEST_P(ThousandLevels, Compile) {
+    Compilation result = CompileSource(ProgramSource("X: WORD; T: ARRAYBYTE[1];",
+                                                     GetParam().statements));
+    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+    EXPECT_NE(MainBlock(result.output).find(StoreWord("_X")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ThousandLevels,
+    testing::Values(
+        NestingCase{"Parentheses", "X := " + Repeat("(", 1000) + "1" + Repeat(")", 1000)},
+        NestingCase{"Indices", "X := " + Repeat("T[", 1000) + "1" + Repeat("]", 1000)},
+        NestingCase{"Blocks", Repeat("BEGIN ", 1000) + "X := 1" + Repeat(" END", 1000)},
+        NestingCase{"Ifs", Repeat("IF X THEN ", 1000) + "X := 1;"},
+        NestingCase{"Whiles", Repeat("WHILE X DO ", 1000) + "X := 1"}),
+    [](const testing::TestParamInfo<NestingCase>& info) { return info.param.name; });
+
+class TooDeep : public testing::TestWithParam<std::string> {};
+
+TEST_P(TooDeep, EndsWithNestingTooDeep) {
+    std::string source = ProgramSource("X: WORD;", GetParam());
+    Compilation result = CompileSource(source);
+    ASSERT_FALSE(result.compiled);
+    EXPECT_EQ(result.errorMessage, "Nesting too deep");
+    const std::string marker = Marker(3, "Nesting too deep");  // statements start on line 3
+    ASSERT_GT(result.listing.size(), marker.size());
+    size_t read = result.listing.size() - marker.size();
+    EXPECT_EQ(result.listing.substr(read), marker);
+    EXPECT_EQ(result.listing.substr(0, read), source.substr(0, read));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, TooDeep,
+                         testing::Values("X := " + Repeat("(", 1000000),
+                                         Repeat("BEGIN ", 1000000),
+                                         Repeat("IF X THEN ", 1000000)));
+
+}  // namespace
+}  // namespace velmar_test
