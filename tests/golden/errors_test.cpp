@@ -44,6 +44,8 @@ const ErrorCase kErrors[] = {
      "Unexpected end of file in comment"},
     {"EndOfFileInParenthesisComment", "BEGIN (* never closed *", "BEGIN (* never closed *", 1,
      "Unexpected end of file in comment"},
+    {"ParenthesisStarParenthesisOpensOnly", "BEGIN (*) END.", "BEGIN (*) END.", 1,
+     "Unexpected end of file in comment"},
     {"EndOfFileInString", "BEGIN WRITE('abc\n", "BEGIN WRITE('abc\n", 1,
      "Unexpected end of file in string"},
     {"CtrlZEndsTheSource", "VAR X: WORD;\r\nBEGIN X := 1\x1a; END.\r\n",

@@ -97,6 +97,11 @@ const MainBlockCase kExpressions[] = {
          Code({"; _Logical", "jp    z,", "; end _logical", "; _IfJumpTo", "jp    c,",
                "; end _IfJumpTo"}) +
          StoreWord("_X")},
+    {"GreaterOrEqualsBeforeAnyControlStatement", kVars, "X := A >= B; X := B >= A",
+     LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("_1") +
+         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_1:"}) + StoreWord("_X") +
+         LoadWord("_B") + kPush + LoadWord("_A") + kGreater + Logical("_2") +
+         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_2:"}) + StoreWord("_X")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Expressions, Fragment, testing::ValuesIn(kExpressions), CaseName);

@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(Library, LibraryCopy, testing::ValuesIn(kCopies),
                              return info.param.name;
                          });
 
+TEST(LibraryCopy, MarksDoNotCarryOverToTheNextCompilation) {
+    ASSERT_TRUE(CompileSource("BEGIN PAUSE(1); CLRSCR END.").compiled);
+    Compilation next = CompileSource("BEGIN END.");
+    ASSERT_TRUE(next.compiled) << next.errorMessage;
+    EXPECT_EQ(LibraryBlock(next.output), FixtureLibraryBlock({}));
+}
+
 TEST(LibraryCopy, MissingLibraryGivesTheBareBlock) {
     Compilation result = CompileSourceWithLibrary("BEGIN PAUSE(1) END.", std::nullopt);
     ASSERT_TRUE(result.compiled) << result.errorMessage;

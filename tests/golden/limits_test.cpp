@@ -110,10 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
         NestingCase{"Whiles", Repeat("WHILE X DO ", 1000) + "X := 1"}),
     [](const testing::TestParamInfo<NestingCase>& info) { return info.param.name; });
 
-class TooDeep : public testing::TestWithParam<std::string> {};
+struct DeepCase {
+    std::string name;
+    std::string head;
+    std::string level;  // after the head, repeated a million times, far deeper than the compiler's stack allows
+};
+
+void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
+
+class TooDeep : public testing::TestWithParam<DeepCase> {};
 
 TEST_P(TooDeep, EndsWithNestingTooDeep) {
-    std::string source = ProgramSource("X: WORD;", GetParam());
+    std::string source = ProgramSource("X: WORD;", GetParam().head + Repeat(GetParam().level, 1000000));
     Compilation result = CompileSource(source);
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, "Nesting too deep");
@@ -121,13 +129,16 @@ TEST_P(TooDeep, EndsWithNestingTooDeep) {
     ASSERT_GT(result.listing.size(), marker.size());
     size_t read = result.listing.size() - marker.size();
     EXPECT_EQ(result.listing.substr(read), marker);
-    EXPECT_EQ(result.listing.substr(0, read), source.substr(0, read));
+    EXPECT_TRUE(result.listing.compare(0, read, source, 0, read) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, TooDeep,
-                         testing::Values("X := " + Repeat("(", 1000000),
-                                         Repeat("BEGIN ", 1000000),
-                                         Repeat("IF X THEN ", 1000000)));
+                         testing::Values(DeepCase{"Parentheses", "X := ", "("},
+                                         DeepCase{"Blocks", "", "BEGIN "},
+                                         DeepCase{"Ifs", "", "IF X THEN "}),
+                         [](const testing::TestParamInfo<DeepCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace velmar_test

@@ -78,6 +78,14 @@ const MainBlockCase kStatements[] = {
      Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L0") + Label("L0_1") +
          Compare("_C", "_A") + Logical("L0_2") + IfNotJumpTo("L0") + Label("L0_2") +
          StoreWord("_X") + Label("L0") + Label("L1")},
+    {"EachIfHasItsOwnLocalLabels", kVars,
+     "IF A >= B THEN X := 1; IF A >= B THEN X := 2;",
+     Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L0") + Label("L0_1") +
+         Assign("_X", "1") + Label("L0") + Label("L1") + Compare("_A", "_B") +
+         Logical("L3_1") + IfNotJumpTo("L3") + Label("L3_1") + Assign("_X", "2") +
+         Label("L3") + Label("L4")},
+    {"WordsInAnyLetterCase", "count: word;", "begin Count := COUNT + 1 End",
+     LoadWord("_COUNT") + kPush + Const("1") + kAdd + StoreWord("_COUNT")},
     {"ProcedureCall", "X: WORD;\r\nPROCEDURE Show; BEGIN END;", "Show; show",
      Code({"call   _SHOW", "call   _SHOW"})},
 };
