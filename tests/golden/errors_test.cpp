@@ -2,6 +2,7 @@
 // the moment of the error (the source read so far, then the marker with no line end).
 #include <gtest/gtest.h>
 
+#include "tests/golden/generated_sources.h"
 #include "tests/support/compiled_program.h"
 
 namespace velmar_test {
@@ -15,11 +16,7 @@ struct ErrorCase {
     std::string message;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.source; }
-
-std::string Marker(int line, const std::string& message) {
-    return "      << \a(" + std::to_string(line) + ") Error: " + message + ". >>";
-}
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class CompileErrors : public testing::TestWithParam<ErrorCase> {};
 
@@ -29,7 +26,7 @@ TEST_P(CompileErrors, ReportMessageLineAndListing) {
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, c.message);
     EXPECT_EQ(result.errorLine, c.line);
-    EXPECT_EQ(result.listing, c.read + Marker(c.line, c.message));
+    EXPECT_EQ(result.listing, c.read + ErrorMarker(c.line, c.message));
 }
 
 const ErrorCase kErrors[] = {
@@ -142,6 +139,11 @@ const ErrorCase kErrors[] = {
      "VAR S: STRING[5]; BEGIN READ('S')", 1, " Expected"},
     {"StringConstantTooLong", "BEGIN WRITE('" + std::string(256, 'a') + "') END.",
      "BEGIN WRITE('" + std::string(256, 'a') + "')", 1, "String constant too long"},
+    // One beyond the limits.
+    {"TooManyLabels", LabelSource(65537), LabelSource(65537), 1, "Too many labels"},
+    {"TooManyNamesInDeclaration", NameListSource(256),
+     NameListSource(256).substr(0, NameListSource(256).find(": WORD") + 2), 1,
+     "Too many names in declaration"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
@@ -154,7 +156,7 @@ TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheHeader) {
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorLine, 2);
     EXPECT_EQ(result.errorMessage, "String exceeds line");
-    EXPECT_EQ(result.listing, "'abc\r" + Marker(2, "String exceeds line"));
+    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(2, "String exceeds line"));
     EXPECT_EQ(result.output, "      org   23900\r\n      jp    MAIN\r\n");
 }
 

@@ -1,24 +1,15 @@
 // Sizes beyond the original fixed tables: many variables, literals, labels and names in one
-// declaration, and deep nesting. Correctness only; speed is measured elsewhere.
+// declaration, and deep nesting. Correctness only; speed is measured elsewhere. The errors
+// one step beyond these limits are in the error table.
 #include <gtest/gtest.h>
 
 #include "tests/golden/catalogue_lines.h"
+#include "tests/golden/generated_sources.h"
 #include "tests/support/asm_parts.h"
 #include "tests/support/compiled_program.h"
 
 namespace velmar_test {
 namespace {
-
-std::string Repeat(const std::string& text, int times) {
-    std::string result;
-    result.reserve(text.size() * times);
-    for (int i = 0; i < times; ++i) result += text;
-    return result;
-}
-
-std::string Marker(int line, const std::string& message) {
-    return "      << \a(" + std::to_string(line) + ") Error: " + message + ". >>";
-}
 
 TEST(Limits, HundredThousandVariablesKeepTheLastEqualRow) {
     const int count = 100000;
@@ -46,42 +37,14 @@ TEST(Limits, ManyStringLiterals) {
     EXPECT_EQ(output.substr(output.size() - last.size()), last);
 }
 
-// "X := 1<=1<=1..." draws one label number for every "<=".
-std::string LabelSource(int relations) {
-    return "VAR X: WORD; BEGIN X := 1" + Repeat("<=1", relations) + " END.";
-}
-
 TEST(Limits, SixtyFiveThousandFiveHundredThirtySixLabels) {
     Compilation result = CompileSource(LabelSource(65536));
     EXPECT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
 }
 
-TEST(Limits, OneLabelMoreIsAnError) {
-    std::string source = LabelSource(65537);
-    Compilation result = CompileSource(source);
-    ASSERT_FALSE(result.compiled);
-    EXPECT_EQ(result.errorMessage, "Too many labels");
-    EXPECT_TRUE(result.listing == source + Marker(1, "Too many labels"));
-}
-
-std::string NameList(int names) {
-    std::string list = "N1";
-    for (int i = 2; i <= names; ++i) list += ", N" + std::to_string(i);
-    return "VAR " + list + ": WORD; BEGIN END.";
-}
-
 TEST(Limits, DeclarationOf255Names) {
-    Compilation result = CompileSource(NameList(255));
-    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
-}
-
-TEST(Limits, The256thNameInADeclarationIsAnError) {
-    std::string source = NameList(256);
-    Compilation result = CompileSource(source);
-    ASSERT_FALSE(result.compiled);
-    EXPECT_EQ(result.errorMessage, "Too many names in declaration");
-    EXPECT_EQ(result.listing, source.substr(0, source.find(": WORD") + 2) +
-                                  Marker(1, "Too many names in declaration"));
+    Compilation result = CompileSource(NameListSource(255));
+    EXPECT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
 }
 
 struct NestingCase {
@@ -125,7 +88,7 @@ TEST_P(TooDeep, EndsWithNestingTooDeep) {
     Compilation result = CompileSource(source);
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, "Nesting too deep");
-    const std::string marker = Marker(3, "Nesting too deep");  // statements start on line 3
+    const std::string marker = ErrorMarker(3, "Nesting too deep");  // statements start on line 3
     ASSERT_GT(result.listing.size(), marker.size());
     size_t read = result.listing.size() - marker.size();
     EXPECT_EQ(result.listing.substr(read), marker);

@@ -40,4 +40,8 @@ std::string ProgramSource(const std::string& declarations, const std::string& st
     return source + "BEGIN\r\n" + statements + "\r\nEND.\r\n";
 }
 
+std::string ErrorMarker(int line, const std::string& message) {
+    return "      << \a(" + std::to_string(line) + ") Error: " + message + ". >>";
+}
+
 }  // namespace velmar_test

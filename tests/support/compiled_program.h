@@ -30,4 +30,7 @@ namespace velmar_test {
 // when the declarations are empty.
 std::string ProgramSource(const std::string& declarations, const std::string& statements);
 
+// The listing's error marker: six blanks, "<< ", BEL, "(line) Error: ", message, ". >>".
+std::string ErrorMarker(int line, const std::string& message);
+
 }  // namespace velmar_test
