@@ -91,18 +91,22 @@ TEST_F(VelmarcRun, ListingThatCannotBeCreatedLeavesTheEmptyOutput) {
     EXPECT_EQ(fs::file_size("prog.prg.asm"), 0u);
 }
 
-class ListingAsSource : public InFreshFolder<testing::TestWithParam<std::string>> {};
-
-TEST_P(ListingAsSource, IsRefusedAndLeftUntouched) {
+// However the listing is named, compiling it would truncate it before it is read.
+TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
     const std::string source = "BEGIN END.\r\n";
     WriteBytes("error.prg", source);
-    ProcessResult run = Velmarc({GetParam()});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Error opening input file error.prg\n");
-    EXPECT_EQ(ReadBytes("error.prg"), source);
+    fs::create_directory("sub");
+    fs::create_symlink("error.prg", "link.prg");
+    for (const std::string& name : {std::string("error.prg"), std::string("./error.prg"),
+                                    std::string("sub/../error.prg"),
+                                    folder_.Path() + "/error.prg", std::string("link.prg")}) {
+        SCOPED_TRACE(name);
+        ProcessResult run = Velmarc({name});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "Error opening input file error.prg\n");
+        EXPECT_EQ(ReadBytes("error.prg"), source);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cli, ListingAsSource, testing::Values("error.prg", "./error.prg"));
 
 class WriteFailure : public InFreshFolder<testing::TestWithParam<std::string>> {};
 
