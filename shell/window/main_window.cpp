@@ -22,15 +22,8 @@ const int kClientWidth = 252 - 2 * kBorder;
 const int kClientHeight = 107 - kTitleBar - kBorder;
 const int kButtonX = 32, kButtonY = 16, kButtonWidth = 169, kButtonHeight = 25;
 
-// _MOTIF_WM_HINTS, the one X11 hint that window managers read for the title bar's buttons.
-struct MotifHints {
-    unsigned long flags, functions, decorations;
-    long inputMode;
-    unsigned long status;
-};
-const unsigned long kHintFunctions = 1, kHintDecorations = 2;
-const unsigned long kFuncResize = 2, kFuncMove = 4, kFuncClose = 32;
-const unsigned long kDecorBorder = 2, kDecorResizeHandle = 4, kDecorTitle = 8, kDecorMenu = 16;
+// _MOTIF_WM_HINTS: may be moved and closed; border, title and window menu.
+const long kMotifHints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
 
 }  // namespace
 
@@ -40,17 +33,13 @@ MainWindow::MainWindow(double scale)
       scale_(scale),
       button_(std::lround(kButtonX * scale), std::lround(kButtonY * scale),
               std::lround(kButtonWidth * scale), std::lround(kButtonHeight * scale),
-              "Select and compile file"),
-      // Only the empty corner right of and below the button stretches: the button keeps
-      // its place and size when the frame is resized.
-      stretch_(button_.x() + button_.w(), button_.y() + button_.h(),
-               w() - button_.x() - button_.w(), h() - button_.y() - button_.h()) {
+              "Select and compile file") {
     end();
     xclass("velmar");
     button_.callback(OnButton, this);
     callback(OnClose);
-    resizable(stretch_);
-    size_range(w(), h());
+    // A fixed size: FLTK then asks the window manager for no resizing and no maximise button.
+    size_range(w(), h(), w(), h());
 }
 
 void MainWindow::ShowCentred(int argc, char** argv) {
@@ -61,15 +50,20 @@ void MainWindow::ShowCentred(int argc, char** argv) {
     position(areaX + (areaWidth - outerWidth) / 2 + border,
              areaY + (areaHeight - outerHeight) / 2 + titleBar);
     show(argc, argv);
-    OfferOnlyMoveResizeClose();
+    MarkAsDialog();
 }
 
-void MainWindow::OfferOnlyMoveResizeClose() {
-    MotifHints hints = {kHintFunctions | kHintDecorations, kFuncMove | kFuncResize | kFuncClose,
-                        kDecorBorder | kDecorResizeHandle | kDecorTitle | kDecorMenu, 0, 0};
-    Atom property = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(fl_display, fl_xid(this), property, property, 32, PropModeReplace,
-                    reinterpret_cast<unsigned char*>(&hints), 5);
+// A dialog-type window gets no minimise button from the window managers that follow
+// these properties once the window is shown.
+void MainWindow::MarkAsDialog() {
+    Atom type = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
+    Atom dialog = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom motif = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    Window window = fl_xid(this);
+    XChangeProperty(fl_display, window, type, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dialog), 1);
+    XChangeProperty(fl_display, window, motif, motif, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(kMotifHints), 5);
 }
 
 void MainWindow::OnButton(Fl_Widget*, void* window) {

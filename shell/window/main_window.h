@@ -1,7 +1,6 @@
 // The program's only window: caption, one button, and the compile command behind it.
 #pragma once
 
-#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
 
@@ -21,11 +20,10 @@ public:
 private:
     static void OnButton(Fl_Widget*, void* window);
     static void OnClose(Fl_Widget* window, void*);
-    void OfferOnlyMoveResizeClose();
+    void MarkAsDialog();
 
     double scale_;
     Fl_Button button_;
-    Fl_Box stretch_;
     int exitCode_ = 0;
 };
 
