@@ -36,7 +36,7 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     [ -s "$work/display" ] && break
     sleep 0.05
   done
