@@ -5,14 +5,11 @@
 
 #include "compiler/compilation.h"
 #include "shell/executable_dir.h"
+#include "shell/exit_codes.h"
 #include "shell/window/message_boxes.h"
 #include "shell/window/source_dialog.h"
 
 namespace velmar {
-
-namespace {
-enum ExitCode { kSuccess = 0, kCompileError = 3 };
-}  // namespace
 
 std::optional<int> RunCompileCommand() {
     std::optional<std::string> source = ChooseSourceFile();
@@ -20,11 +17,11 @@ std::optional<int> RunCompileCommand() {
     try {
         CompileFile({*source, InstalledLibraryPath()});
         ShowMessageBox(SuccessMessage(*source));
-        return kSuccess;
+        return kExitSuccess;
     } catch (const CompileError& error) {
         // The box shows the report without its leading BEL; the listing holds the marker.
         ShowMessageBox(error.what());
-        return kCompileError;
+        return kExitCompileError;
     } catch (const OpenFailure& failure) {
         std::printf("%s\n", failure.what());
         return failure.ExitCode();
