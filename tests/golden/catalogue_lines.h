@@ -1,5 +1,5 @@
 // The emitter's multi-line fragments as expected text, so that fragment tables stay short.
-// Written from the operation catalogue; every line goes through Code().
+// Every line goes through Code().
 #pragma once
 
 #include <string>
