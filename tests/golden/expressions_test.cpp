@@ -17,6 +17,9 @@ std::string IfThen(const std::string& condition) {
 const MainBlockCase kExpressions[] = {
     {"Constant", kVars, "X := 7", Const("7") + StoreWord("_X")},
     {"HexConstant", kVars, "X := $fF", Const("255") + StoreWord("_X")},
+    {"LoneDollarIsZero", kVars, "X := $", Const("0") + StoreWord("_X")},
+    {"CommentsBetweenTokens", kVars, "X := (**)1 { c } + (* d *) 2",
+     Const("1") + kPush + Const("2") + kAdd + StoreWord("_X")},
     {"NumberWrapsAt32Bits", kVars, "X := 4294967297; X := 2147483648",
      Const("1") + StoreWord("_X") + Const("-2147483648") + StoreWord("_X")},
     {"AddThenMultiply", kVars, "X := A + 2 * B",

@@ -86,6 +86,9 @@ const MainBlockCase kStatements[] = {
          Label("L3") + Label("L4")},
     {"WordsInAnyLetterCase", "count: word;", "begin Count := COUNT + 1 End",
      LoadWord("_COUNT") + kPush + Const("1") + kAdd + StoreWord("_COUNT")},
+    {"WordsStartingWithKeywords", "DONE, ENDX, FORM, _, _1: WORD;", "DONE := ENDX + FORM; _ := _1",
+     LoadWord("_ENDX") + kPush + LoadWord("_FORM") + kAdd + StoreWord("_DONE") +
+         LoadWord("__1") + StoreWord("__")},
     {"ProcedureCall", "X: WORD;\r\nPROCEDURE Show; BEGIN END;", "Show; show",
      Code({"call   _SHOW", "call   _SHOW"})},
 };
