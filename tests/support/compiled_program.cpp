@@ -31,10 +31,6 @@ Compilation CompileSourceWithLibrary(const std::string& source,
     return result;
 }
 
-}  // namespace velmar_test
-
-namespace velmar_test {
-
 std::string ProgramSource(const std::string& declarations, const std::string& statements) {
     std::string source = declarations.empty() ? "" : "VAR " + declarations + "\r\n";
     return source + "BEGIN\r\n" + statements + "\r\nEND.\r\n";

@@ -22,10 +22,6 @@ Compilation CompileSource(const std::string& source);
 Compilation CompileSourceWithLibrary(const std::string& source,
                                      const std::optional<std::string>& library);
 
-}  // namespace velmar_test
-
-namespace velmar_test {
-
 // "VAR " declarations CR LF "BEGIN" CR LF statements CR LF "END." CR LF; no VAR section
 // when the declarations are empty.
 std::string ProgramSource(const std::string& declarations, const std::string& statements);
