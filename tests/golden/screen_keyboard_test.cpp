@@ -33,6 +33,7 @@ const MainBlockCase kScreenAndKeyboard[] = {
                 AppendString(kElement, "string_temp"))},
     {"WriteEmptyLiteral", kVars, "WRITE('')", PrintString("_STR0")},
     {"ReadByte", kVars, "READ(N)", ReadNumber("_N")},
+    {"ReadTrailingCommaAccepted", kVars, "READ(N,)", ReadNumber("_N")},
     {"ReadlnStringAndByte", kVars, "READLN(S, N)", ReadString("_S") + ReadNumber("_N") +
                                                        kNewLine},
     {"ReadStringElement", kVars, "READ(Z[2])",
