@@ -36,10 +36,8 @@ TEST_F(VelmarcRun, SuccessPrintsTheMessageAndOverwritesOldFiles) {
     WriteBytes("prog.prg", "BEGIN END.\r\n");
     WriteBytes("prog.prg.asm", "old output that is longer than the new one will be ...\r\n");
     WriteBytes("error.prg", "old listing");
-    ProcessResult run = Velmarc({"prog.prg"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "File compiled successfully in prog.prg.asm !\n");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Velmarc({"prog.prg"}),
+              (ProcessResult{0, "File compiled successfully in prog.prg.asm !\n", ""}));
     EXPECT_EQ(ReadBytes("error.prg"), "BEGIN END.\r");
     std::string output = ReadBytes("prog.prg.asm");
     EXPECT_EQ(output.substr(0, kHeader.size()), kHeader);
@@ -49,9 +47,8 @@ TEST_F(VelmarcRun, SuccessPrintsTheMessageAndOverwritesOldFiles) {
 TEST_F(VelmarcRun, OutputLiesBesideTheSourceAndListingInTheCurrentFolder) {
     fs::create_directory("sub");
     WriteBytes("sub/demo.prg", "BEGIN END.");
-    ProcessResult run = Velmarc({"sub/demo.prg"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "File compiled successfully in sub/demo.prg.asm !\n");
+    EXPECT_EQ(Velmarc({"sub/demo.prg"}),
+              (ProcessResult{0, "File compiled successfully in sub/demo.prg.asm !\n", ""}));
     EXPECT_TRUE(fs::exists("sub/demo.prg.asm"));
     EXPECT_EQ(ReadBytes("error.prg"), "BEGIN END.");
     EXPECT_FALSE(fs::exists("sub/error.prg"));
@@ -59,34 +56,27 @@ TEST_F(VelmarcRun, OutputLiesBesideTheSourceAndListingInTheCurrentFolder) {
 
 TEST_F(VelmarcRun, CompileErrorGoesToStandardErrorWithExitCode3) {
     WriteBytes("prog.prg", "BEGIN\r\n  5\r\nEND.\r\n");
-    ProcessResult run = Velmarc({"prog.prg"});
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "prog.prg:3: error: Name Expected\n");
+    EXPECT_EQ(Velmarc({"prog.prg"}), (ProcessResult{3, "", "prog.prg:3: error: Name Expected\n"}));
     EXPECT_EQ(ReadBytes("error.prg"), "BEGIN\r\n  5\r      << \a(3) Error: Name Expected. >>");
 }
 
 TEST_F(VelmarcRun, MissingSourceIsAnOpenFailure) {
-    ProcessResult run = Velmarc({"missing.prg"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Error opening input file missing.prg\n");
+    EXPECT_EQ(Velmarc({"missing.prg"}),
+              (ProcessResult{1, "Error opening input file missing.prg\n", ""}));
     EXPECT_FALSE(fs::exists("missing.prg.asm"));
 }
 
 TEST_F(VelmarcRun, OutputThatCannotBeCreated) {
     WriteBytes("prog.prg", "BEGIN END.");
     fs::create_directory("prog.prg.asm");
-    ProcessResult run = Velmarc({"prog.prg"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "Error opening output file, prog.prg.asm\n");
+    EXPECT_EQ(Velmarc({"prog.prg"}),
+              (ProcessResult{2, "Error opening output file, prog.prg.asm\n", ""}));
 }
 
 TEST_F(VelmarcRun, ListingThatCannotBeCreatedLeavesTheEmptyOutput) {
     WriteBytes("prog.prg", "BEGIN END.");
     fs::create_directory("error.prg");
-    ProcessResult run = Velmarc({"prog.prg"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "Error opening input file error.prg\n");
+    EXPECT_EQ(Velmarc({"prog.prg"}), (ProcessResult{1, "Error opening input file error.prg\n", ""}));
     ASSERT_TRUE(fs::exists("prog.prg.asm"));
     EXPECT_EQ(fs::file_size("prog.prg.asm"), 0u);
 }
@@ -101,9 +91,7 @@ TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
                                     std::string("sub/../error.prg"),
                                     folder_.Path() + "/error.prg", std::string("link.prg")}) {
         SCOPED_TRACE(name);
-        ProcessResult run = Velmarc({name});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, "Error opening input file error.prg\n");
+        EXPECT_EQ(Velmarc({name}), (ProcessResult{1, "Error opening input file error.prg\n", ""}));
         EXPECT_EQ(ReadBytes("error.prg"), source);
     }
 }
@@ -144,17 +132,16 @@ protected:
 };
 
 TEST_F(InstalledLibrary, IsUsedWhenTheCurrentFolderHasNone) {
-    ProcessResult run = RunProcess(InstallVelmarc(FixtureLibrary()), {"prog.prg"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(RunProcess(InstallVelmarc(FixtureLibrary()), {"prog.prg"}),
+              (ProcessResult{0, "File compiled successfully in prog.prg.asm !\n", ""}));
     EXPECT_EQ(LibraryBlock(ReadBytes("prog.prg.asm")), FixtureLibraryBlock({13}));
 }
 
 TEST_F(InstalledLibrary, TheCurrentFolderComesFirst) {
     std::string velmarc = InstallVelmarc(FixtureLibrary());
     WriteBytes("libasm.lib", "own library\n; ===== _pause x\nP\n");
-    ProcessResult run = RunProcess(velmarc, {"prog.prg"});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(RunProcess(velmarc, {"prog.prg"}),
+              (ProcessResult{0, "File compiled successfully in prog.prg.asm !\n", ""}));
     EXPECT_EQ(LibraryBlock(ReadBytes("prog.prg.asm")),
               "\r\r\n; ***** Library Code ***** \r\nown library\r\n; ===== _pause x\r\nP\r\n"
               "\r\r\n; ***** Library Ends *****\r\n");

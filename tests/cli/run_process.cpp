@@ -36,6 +36,11 @@ private:
 
 }  // namespace
 
+void PrintTo(const ProcessResult& result, std::ostream* out) {
+    *out << "exit code " << result.exitCode << ", standard output \"" << result.out
+         << "\", standard error \"" << result.err << "\"";
+}
+
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
     CaptureFile out, err;
     posix_spawn_file_actions_t actions;

@@ -2,6 +2,7 @@
 // standard error.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ struct ProcessResult {
     std::string out;
     std::string err;
 };
+
+inline bool operator==(const ProcessResult& a, const ProcessResult& b) {
+    return a.exitCode == b.exitCode && a.out == b.out && a.err == b.err;
+}
+
+void PrintTo(const ProcessResult& result, std::ostream* out);
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
 
