@@ -76,7 +76,8 @@ TEST_F(VelmarcRun, OutputThatCannotBeCreated) {
 TEST_F(VelmarcRun, ListingThatCannotBeCreatedLeavesTheEmptyOutput) {
     WriteBytes("prog.prg", "BEGIN END.");
     fs::create_directory("error.prg");
-    EXPECT_EQ(Velmarc({"prog.prg"}), (ProcessResult{1, "Error opening input file error.prg\n", ""}));
+    EXPECT_EQ(Velmarc({"prog.prg"}),
+              (ProcessResult{1, "Error opening input file error.prg\n", ""}));
     ASSERT_TRUE(fs::exists("prog.prg.asm"));
     EXPECT_EQ(fs::file_size("prog.prg.asm"), 0u);
 }

@@ -56,7 +56,8 @@ inline std::string RowOffsetByte(const std::string& rowLength) {
     return Code({"dec   hl", "ld    de," + rowLength, "ld    b,h", "ld    c,l", "call  mul"});
 }
 inline std::string RowOffsetWord(const std::string& rowLength) {
-    return Code({"dec   hl", "ld    de," + rowLength + "*2", "ld    b,h", "ld    c,l", "call  mul"});
+    return Code(
+        {"dec   hl", "ld    de," + rowLength + "*2", "ld    b,h", "ld    c,l", "call  mul"});
 }
 inline std::string ElementAddressByte(const std::string& name) {
     return Code({"dec   hl", "pop   de", "add   hl,de", "ld    de," + name, "add   hl,de",

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DeepCase {
     std::string name;
     std::string head;
-    std::string level;  // after the head, repeated a million times, far deeper than the compiler's stack allows
+    std::string level;  // repeated a million times after the head: deeper than any stack allows
 };
 
 void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
@@ -84,7 +84,8 @@ void PrintTo(const DeepCase& c, std::ostream* out) { *out << c.name; }
 class TooDeep : public testing::TestWithParam<DeepCase> {};
 
 TEST_P(TooDeep, EndsWithNestingTooDeep) {
-    std::string source = ProgramSource("X: WORD;", GetParam().head + Repeat(GetParam().level, 1000000));
+    std::string source =
+        ProgramSource("X: WORD;", GetParam().head + Repeat(GetParam().level, 1000000));
     Compilation result = CompileSource(source);
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, "Nesting too deep");

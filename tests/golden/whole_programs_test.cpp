@@ -26,7 +26,9 @@ TEST_P(WholeProgram, OutputAndListingMatchTheGoldenFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeProgram,
                          testing::Values("smallest", "for_writeln", "every_statement"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 // After a successful compilation the listing ends with the character behind the token
 // that follows the main block's END.
