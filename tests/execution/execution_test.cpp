@@ -3,13 +3,13 @@
 #include "compiler/codegen/font_code.h"
 #include "compiler/compilation.h"
 #include "tests/execution/case_directives.h"
+#include "tests/support/temp_folder.h"
 #include "tools/zxrun/assembler.h"
 #include "tools/zxrun/file_io.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
-#include "tools/zxrun/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,27 +28,12 @@ const MachineState& Booted() {
     return booted;
 }
 
-// Makes a folder the current one for as long as it lives.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const fs::path& folder) : previous_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~CurrentFolder() { fs::current_path(previous_); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    fs::path previous_;
-};
-
-// Compiles the case in a fresh folder with the built library and assembles the result.
+// Compiles the case in a fresh current folder with the built library and assembles the result.
 Assembly CompileAndAssemble(const fs::path& caseFile) {
-    TempFolder folder;
-    fs::copy_file(caseFile, folder.Path() / caseFile.filename());
-    CurrentFolder inFolder(folder.Path());
+    velmar_test::TempFolder folder;
+    fs::copy_file(caseFile, caseFile.filename());
     velmar::CompileResult compiled = velmar::CompileFile({caseFile.filename().string(), LIBRARY_PATH});
-    return Assemble(folder.Path() / compiled.outputFileName);
+    return Assemble(compiled.outputFileName);
 }
 
 std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
