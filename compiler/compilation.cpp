@@ -1,6 +1,36 @@
 #include "compiler/compilation.h"
 
+#include <sys/stat.h>
+
+#include "compiler/codegen/emitter.h"
+#include "compiler/codegen/library_linker.h"
+#include "compiler/parser/parser.h"
+#include "compiler/tables/compiler_state.h"
+
 namespace velmar {
+
+namespace {
+
+const char kListingFileName[] = "error.prg";
+
+// Creating the listing would truncate the source before it is read.
+bool SourceIsListing(const std::string& sourceFileName) {
+    struct stat source, listing;
+    return stat(sourceFileName.c_str(), &source) == 0 && stat(kListingFileName, &listing) == 0 &&
+           source.st_dev == listing.st_dev && source.st_ino == listing.st_ino;
+}
+
+void OpenFiles(CompilationFiles& files, const std::string& sourceFileName,
+               const std::string& outputFileName) {
+    if (!files.SourceFile.Open(sourceFileName))
+        throw OpenFailure(1, "Error opening input file " + sourceFileName);
+    if (!files.OutputFile.Create(outputFileName))
+        throw OpenFailure(2, "Error opening output file, " + outputFileName);
+    if (SourceIsListing(sourceFileName) || !files.ListingFile.Create(kListingFileName))
+        throw OpenFailure(1, std::string("Error opening input file ") + kListingFileName);
+}
+
+}  // namespace
 
 CompileError::CompileError(int line, const std::string& message)
     : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
@@ -20,7 +50,22 @@ std::string SuccessMessage(const std::string& sourceFileName) {
 }
 
 CompileResult CompileFile(const CompileRequest& request) {
-    throw OpenFailure(1, "Error opening input file " + request.sourceFileName);
+    CompileResult result{request.sourceFileName + ".asm"};
+    CompilationFiles files;
+    files.FallbackLibraryPath = request.fallbackLibraryPath;
+    OpenFiles(files, request.sourceFileName, result.outputFileName);
+    ResetLibrarySections(files.LibrarySections);
+
+    CompilerState state(files);
+    EmitLine(state, "org   23900");
+    EmitLine(state, "jp    MAIN");
+    InitCompiler(state);
+    CompileProgram(state);
+
+    files.OutputFile.Close();
+    files.ListingFile.Close();
+    result.libraryCopied = files.LibraryCopied;
+    return result;
 }
 
 }  // namespace velmar

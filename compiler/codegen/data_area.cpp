@@ -1,0 +1,74 @@
+#include "compiler/codegen/data_area.h"
+
+#include <string>
+
+#include "compiler/codegen/font_code.h"
+#include "compiler/tables/string_pool.h"
+
+namespace velmar {
+
+namespace {
+
+const char kCarriageReturnLine[] = "\r\r\n";
+const char kLineEnd[] = "\r\n";
+
+std::string Directive(const std::string& label, const char* directive, const std::string& operand) {
+    return label + "\t" + directive + "\t" + operand + kLineEnd;
+}
+
+// A block of `count` copies of one defb/defw line.
+std::string RepeatedBlock(const std::string& label, const std::string& count, const char* directive,
+                          const char* value) {
+    return Directive(label, "dup", count) + Directive("", directive, value) + "\tedup" + kLineEnd;
+}
+
+std::string VariableStorage(const SymbolRec& symbol) {
+    std::string dim1 = DecimalText(symbol.Dim1);
+    std::string grid = dim1 + "*" + DecimalText(symbol.Dim2);
+    switch (symbol.VarType) {
+        case tWord: return Directive(symbol.Name, "defw", "0");
+        case tByte: return Directive(symbol.Name, "defb", "0");
+        case tString: return Directive(symbol.Name, "defb", "0") + RepeatedBlock("", dim1, "defb", "32");
+        case tArrayWord: return RepeatedBlock(symbol.Name, grid, "defw", "0");
+        case tArrayByte:
+        case tArrayString: return RepeatedBlock(symbol.Name, grid, "defb", "0");
+        default: return "";
+    }
+}
+
+std::string FontCodeList(const std::string& text) {
+    std::string codes;
+    for (char c : text) {
+        if (!codes.empty()) codes += ',';
+        codes += DecimalText(FontCode(static_cast<uint8_t>(c)));
+    }
+    return codes;
+}
+
+}  // namespace
+
+void WriteVariableArea(CompilerState& state) {
+    ByteWriter& out = state.Files.OutputFile;
+    out.Write(kCarriageReturnLine);
+    out.Write(std::string("; Variable Area") + kLineEnd);
+    for (const SymbolRec& symbol : state.Symbols)
+        if (symbol.IsVar) out.Write(VariableStorage(symbol));
+}
+
+void WriteStringConstants(CompilerState& state) {
+    ByteWriter& out = state.Files.OutputFile;
+    out.Write(kCarriageReturnLine);
+    out.Write(std::string("; String constants") + kLineEnd);
+    for (int32_t row = 0; row < state.StringCount(); ++row) {
+        const std::string& text = state.StringConsts[row].Text;
+        std::string label = "_STR" + DecimalText(row);
+        if (text.empty()) {
+            out.Write(Directive(label, "defb", "0"));  // a label for WRITE('') to print
+            continue;
+        }
+        out.Write(Directive(label, "defb", DecimalText(static_cast<int32_t>(text.size()))));
+        out.Write("\tdefb\t" + FontCodeList(text) + kCarriageReturnLine);
+    }
+}
+
+}  // namespace velmar

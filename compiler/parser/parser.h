@@ -1,0 +1,50 @@
+// The recursive-descent translator. Each rule starts on the first token of its construct,
+// leaves on the first token after it, and writes code through EmitOp as it reads.
+#pragma once
+
+#include "compiler/tables/compiler_state.h"
+
+namespace velmar {
+
+// Arithmetic and relational expressions: the value ends up in HL.
+void CompileExpression(CompilerState& state);
+void CompileTerm(CompilerState& state);
+void CompileRelation(CompilerState& state);
+void CompileFactor(CompilerState& state);
+// Pushes the address of element [i] or [i, j] of a word or byte array; the current token is "[".
+void CompileElementAddress(CompilerState& state, int32_t symbolRow);
+// "[" index "]" of a string array: stores the element's address in addr_array_string.
+void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
+
+// String expressions and the statement that starts with a name.
+void CompileStringFactor(CompilerState& state);
+void CompileStringExpression(CompilerState& state);
+void CompileAssignment(CompilerState& state);
+
+// Statements and control flow.
+void CompileStatement(CompilerState& state);
+void CompileBlock(CompilerState& state);
+void CompileIf(CompilerState& state);
+void CompileWhile(CompilerState& state);
+void CompileRepeat(CompilerState& state);
+void CompileFor(CompilerState& state);
+
+// Screen and keyboard statements; each starts on its keyword.
+void CompileWrite(CompilerState& state);
+void CompileWriteln(CompilerState& state);
+void CompileRead(CompilerState& state);
+void CompileReadln(CompilerState& state);
+void CompileGotoXY(CompilerState& state);
+void CompileClrScr(CompilerState& state);
+void CompileColor(CompilerState& state);
+void CompileBorder(CompilerState& state);
+void CompilePause(CompilerState& state);
+void CompileWindow(CompilerState& state);
+
+// Declarations and program structure.
+void CompileProgram(CompilerState& state);
+void CompileVarSection(CompilerState& state);
+void CompileDeclaration(CompilerState& state);
+void CompileProcedure(CompilerState& state);
+
+}  // namespace velmar

@@ -1,0 +1,119 @@
+// The whole program: header, VAR sections and procedures, the main block, and then the
+// tail of the output file (library, variables, string constants).
+#include <vector>
+
+#include "compiler/codegen/data_area.h"
+#include "compiler/codegen/emitter.h"
+#include "compiler/codegen/library_linker.h"
+#include "compiler/parser/parser.h"
+#include "compiler/reader/source_reader.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr size_t kMaxDeclarationNames = 255;
+
+struct Bounds {
+    uint8_t Dims = 0;
+    uint16_t Dim1 = 0;
+    uint16_t Dim2 = 0;
+};
+
+// The bound is read before ExpectToken checks that it is a number.
+uint16_t ReadBound(CompilerState& state) {
+    uint16_t value = static_cast<uint16_t>(state.TokenValue);
+    ExpectToken(state, tkNumber);
+    return value;
+}
+
+Bounds ReadBounds(CompilerState& state, int32_t type) {
+    Bounds bounds;
+    if (type != tString && type != tArrayWord && type != tArrayByte && type != tArrayString)
+        return bounds;
+    ExpectToken(state, tkLBracket);
+    bounds.Dims = type == tArrayString ? 2 : 1;
+    bounds.Dim1 = ReadBound(state);
+    bounds.Dim2 = 1;
+    if (type == tArrayString) {
+        ExpectToken(state, tkComma);
+        bounds.Dim2 = static_cast<uint16_t>(ReadBound(state) + 1);
+    } else if (type != tString && state.Token != tkRBracket) {
+        ExpectToken(state, tkComma);
+        bounds.Dims = 2;
+        bounds.Dim2 = ReadBound(state);
+    }
+    ExpectToken(state, tkRBracket);
+    return bounds;
+}
+
+void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
+    if (names.size() == kMaxDeclarationNames) AbortCompile(state, "Too many names in declaration");
+    names.push_back(std::move(name));
+}
+
+}  // namespace
+
+void CompileProgram(CompilerState& state) {
+    if (state.Token == tkProgram) {
+        ExpectToken(state, tkProgram);
+        state.ProgramName = GetName(state);
+        ExpectToken(state, tkSemicolon);
+    }
+    EmitOp(state, opProgramName, 0, state.ProgramName);
+    for (bool declarations = true; declarations;) {
+        switch (state.Token) {
+            case tkVar: CompileVarSection(state); break;
+            case tkSemicolon: ExpectToken(state, tkSemicolon); break;
+            case tkProcedure: CompileProcedure(state); break;
+            default: declarations = false; break;
+        }
+    }
+    EmitOp(state, opLabel, 0, "MAIN");
+    AddSymbol(state, "Main", tVoid, 0, 0, 0, 0);
+    CompileBlock(state);
+    EmitOp(state, opReturnMain);
+    CopyLibrary(state);
+    WriteVariableArea(state);
+    WriteStringConstants(state);
+}
+
+void CompileVarSection(CompilerState& state) {
+    ExpectToken(state, tkVar);
+    while (state.Token == tkIdent) {
+        CompileDeclaration(state);
+        ExpectToken(state, tkSemicolon);
+    }
+}
+
+void CompileDeclaration(CompilerState& state) {
+    std::vector<std::string> names;
+    std::string name = GetName(state);
+    while (state.Token == tkComma) {
+        AddDeclarationName(state, names, name);
+        ExpectToken(state, tkComma);
+        name = GetName(state);
+    }
+    AddDeclarationName(state, names, name);
+    ExpectToken(state, tkColon);
+    int32_t type = TypeIndex(state, GetName(state));
+    if (type < 0) ReportExpected(state, "TYPE");
+    Bounds bounds = ReadBounds(state, type);
+    for (const std::string& declared : names)
+        AddSymbol(state, declared, type, 1, bounds.Dims, bounds.Dim1, bounds.Dim2);
+}
+
+void CompileProcedure(CompilerState& state) {
+    ExpectToken(state, tkProcedure);
+    std::string name = GetName(state);
+    ExpectToken(state, tkSemicolon);
+    EmitOp(state, opLabel, 0, name);
+    AddSymbol(state, name, tVoid, 0, 0, 0, 0);
+    CompileBlock(state);
+    EmitOp(state, opReturn);
+}
+
+}  // namespace velmar

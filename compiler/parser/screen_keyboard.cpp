@@ -1,0 +1,139 @@
+// Text output, keyboard input and the screen: each statement becomes calls of the
+// run-time library through the emitter's screen and keyboard operations.
+#include "compiler/codegen/emitter.h"
+#include "compiler/codegen/library_linker.h"
+#include "compiler/parser/parser.h"
+#include "compiler/reader/source_reader.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "compiler/tables/string_pool.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+namespace {
+
+const char kStringTemp[] = "string_temp";
+
+// A string argument is built in string_temp, then printed.
+void CompileWriteArgument(CompilerState& state) {
+    if (state.Token == tkString) {
+        std::string label = AddStringConst(state, state.TokenText);
+        ExpectToken(state, tkString);
+        EmitOp(state, opPrintString, 0, label);
+        return;
+    }
+    int32_t type = SymbolType(state, "_" + state.TokenText);
+    if (type == tString || type == tArrayString) {
+        state.StringTarget = kStringTemp;
+        EmitOp(state, opClearString, 0, kStringTemp);
+        CompileStringExpression(state);
+        EmitOp(state, opPrintString, 0, state.StringTarget);
+        MarkLibrarySection(state, libPutStringTemp);
+    } else {
+        CompileExpression(state);
+        EmitOp(state, opPrintNumber);
+    }
+}
+
+void CompileReadTarget(CompilerState& state) {
+    std::string name = "_" + state.TokenText;
+    switch (SymbolType(state, name)) {
+        case tByte:
+            EmitOp(state, opReadNumber, 0, name);
+            ExpectToken(state, tkIdent);
+            break;
+        case tString:
+            EmitOp(state, opReadString, 0, name);
+            ExpectToken(state, tkIdent);
+            break;
+        case tArrayString: {
+            int32_t row = SymbolIndex(state, name);
+            ExpectToken(state, tkIdent);
+            if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
+            EmitOp(state, opReadString, 0, "(addr_array_string)");
+            break;
+        }
+        default:
+            AbortCompile(state, "Uncompatible type");
+    }
+}
+
+// "(" item { "," item } [","] ")", or nothing when no "(" follows.
+void CompileArgumentList(CompilerState& state, void (*compileItem)(CompilerState&)) {
+    if (state.Token != tkLParen) return;
+    ExpectToken(state, tkLParen);
+    do {
+        compileItem(state);
+        if (state.Token != tkRParen) ExpectToken(state, tkComma);
+    } while (state.Token != tkRParen);
+    ExpectToken(state, tkRParen);
+}
+
+// keyword "(" expression ")", then `op` on the value.
+void CompileOneArgumentStatement(CompilerState& state, uint8_t keyword, uint8_t op) {
+    ExpectToken(state, keyword);
+    ExpectToken(state, tkLParen);
+    CompileExpression(state);
+    EmitOp(state, op);
+    ExpectToken(state, tkRParen);
+}
+
+}  // namespace
+
+void CompileWrite(CompilerState& state) {
+    ExpectToken(state, tkWrite);
+    CompileArgumentList(state, CompileWriteArgument);
+}
+
+void CompileWriteln(CompilerState& state) {
+    ExpectToken(state, tkWriteln);
+    CompileArgumentList(state, CompileWriteArgument);
+    EmitOp(state, opNewLine);
+}
+
+void CompileRead(CompilerState& state) {
+    ExpectToken(state, tkRead);
+    CompileArgumentList(state, CompileReadTarget);
+}
+
+void CompileReadln(CompilerState& state) {
+    ExpectToken(state, tkReadln);
+    CompileArgumentList(state, CompileReadTarget);
+    EmitOp(state, opNewLine);
+}
+
+void CompileGotoXY(CompilerState& state) {
+    ExpectToken(state, tkGotoxy);
+    ExpectToken(state, tkLParen);
+    CompileExpression(state);
+    EmitOp(state, opSetColumn);
+    ExpectToken(state, tkComma);
+    CompileExpression(state);
+    EmitOp(state, opSetRow);
+    ExpectToken(state, tkRParen);
+}
+
+void CompileClrScr(CompilerState& state) {
+    ExpectToken(state, tkClrscr);
+    EmitOp(state, opClearScreen);
+}
+
+void CompileColor(CompilerState& state) { CompileOneArgumentStatement(state, tkColor, opSetAttribute); }
+void CompileBorder(CompilerState& state) { CompileOneArgumentStatement(state, tkBorder, opSetBorder); }
+void CompilePause(CompilerState& state) { CompileOneArgumentStatement(state, tkPause, opPause); }
+
+void CompileWindow(CompilerState& state) {
+    static const uint8_t kWindowFields[] = {opWindowColumn, opWindowRow, opWindowWidth, opWindowHeight};
+    ExpectToken(state, tkWindow);
+    ExpectToken(state, tkLParen);
+    for (uint8_t field : kWindowFields) {
+        if (field != opWindowColumn) ExpectToken(state, tkComma);
+        CompileExpression(state);
+        EmitOp(state, field);
+    }
+    ExpectToken(state, tkRParen);
+    EmitOp(state, opWindow);
+}
+
+}  // namespace velmar

@@ -1,0 +1,137 @@
+// Statements and control flow. Each control statement sets ExitLabel right before its
+// condition, so the condition's relations jump there when they are false.
+#include "compiler/codegen/emitter.h"
+#include "compiler/parser/nesting_guard.h"
+#include "compiler/parser/parser.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "compiler/tables/string_pool.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+namespace {
+
+// A byte loop variable is incremented as a byte: adding to the word at its address would
+// carry into the next variable.
+void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
+    if (state.Types[SymbolTypeOrFail(state, variable)].Size != 1) {
+        EmitOp(state, opIncConst, 1, variable);
+        return;
+    }
+    EmitOp(state, opLoadVar, 0, variable);
+    EmitOp(state, opPush);
+    EmitOp(state, opLoadConst, 1);
+    EmitOp(state, opAdd);
+    EmitOp(state, opStoreVar, 0, variable);
+}
+
+}  // namespace
+
+void CompileStatement(CompilerState& state) {
+    NestingGuard guard(state);
+    switch (state.Token) {
+        case tkBegin: CompileBlock(state); break;
+        case tkWhile: CompileWhile(state); break;
+        case tkRepeat: CompileRepeat(state); break;
+        case tkWrite: CompileWrite(state); break;
+        case tkWriteln: CompileWriteln(state); break;
+        case tkRead: CompileRead(state); break;
+        case tkReadln: CompileReadln(state); break;
+        case tkIf: CompileIf(state); break;
+        case tkFor: CompileFor(state); break;
+        case tkGotoxy: CompileGotoXY(state); break;
+        case tkClrscr: CompileClrScr(state); break;
+        case tkColor: CompileColor(state); break;
+        case tkBorder: CompileBorder(state); break;
+        case tkPause: CompilePause(state); break;
+        case tkWindow: CompileWindow(state); break;
+        default: CompileAssignment(state); break;
+    }
+}
+
+void CompileBlock(CompilerState& state) {
+    ExpectToken(state, tkBegin);
+    while (state.Token != tkEnd) {
+        if (state.Token == tkSemicolon) NextToken(state);
+        else CompileStatement(state);
+    }
+    ExpectToken(state, tkEnd);
+}
+
+void CompileIf(CompilerState& state) {
+    ExpectToken(state, tkIf);
+    std::string elseLabel = NewLabel(state);
+    std::string endLabel = NewLabel(state);
+    state.ExitLabel = elseLabel;
+    CompileExpression(state);
+    ExpectToken(state, tkThen);
+    CompileStatement(state);
+    if (state.Token == tkSemicolon) {
+        EmitOp(state, opLabel, 0, elseLabel);
+    } else {
+        ExpectToken(state, tkElse);
+        EmitOp(state, opJump, 0, endLabel);
+        EmitOp(state, opLabel, 0, elseLabel);
+        CompileStatement(state);
+    }
+    EmitOp(state, opLabel, 0, endLabel);
+}
+
+void CompileWhile(CompilerState& state) {
+    ExpectToken(state, tkWhile);
+    std::string loopLabel = NewLabel(state);
+    std::string exitLabel = NewLabel(state);
+    state.ExitLabel = exitLabel;
+    EmitOp(state, opLabel, 0, loopLabel);
+    CompileExpression(state);
+    ExpectToken(state, tkDo);
+    CompileStatement(state);
+    EmitOp(state, opJump, 0, loopLabel);
+    EmitOp(state, opLabel, 0, exitLabel);
+}
+
+void CompileRepeat(CompilerState& state) {
+    ExpectToken(state, tkRepeat);
+    std::string exitLabel = NewLabel(state);
+    state.ExitLabel = exitLabel;
+    std::string loopLabel = NewLabel(state);
+    EmitOp(state, opLabel, 0, loopLabel);
+    while (state.Token != tkUntil) {
+        CompileStatement(state);
+        ExpectToken(state, tkSemicolon);
+    }
+    ExpectToken(state, tkUntil);
+    state.ExitLabel = loopLabel;
+    CompileExpression(state);
+    EmitOp(state, opLabel, 0, exitLabel);
+}
+
+void CompileFor(CompilerState& state) {
+    ExpectToken(state, tkFor);
+    std::string loopLabel = NewLabel(state);
+    std::string exitLabel = NewLabel(state);
+    state.ExitLabel = exitLabel;
+    std::string variable = GetName(state);
+    std::string limit = "Lim" + variable;
+    if (SymbolIndex(state, limit) < 0) AddSymbol(state, limit, tWord, 1, 0, 0, 0);
+    ExpectToken(state, tkAssign);
+    CompileExpression(state);
+    EmitOp(state, opStoreVar, 0, variable);
+    ExpectToken(state, tkTo);
+    CompileExpression(state);
+    EmitOp(state, opStoreVar, 0, limit);
+    EmitOp(state, opLabel, 0, loopLabel);
+    ExpectToken(state, tkDo);
+    EmitOp(state, opLoadVar, 0, variable);
+    EmitOp(state, opPush);
+    EmitOp(state, opLoadVar, 0, limit);
+    EmitOp(state, opGreater);
+    EmitOp(state, opIfJumpTo, 0, exitLabel);
+    CompileStatement(state);
+    CompileLoopIncrement(state, variable);
+    EmitOp(state, opJump, 0, loopLabel);
+    EmitOp(state, opLabel, 0, exitLabel);
+}
+
+}  // namespace velmar

@@ -1,0 +1,96 @@
+#include "compiler/reader/byte_files.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "compiler/compilation.h"
+
+namespace velmar {
+
+namespace {
+
+constexpr size_t kReadChunk = 1 << 16;
+constexpr size_t kWriteBuffer = 1 << 16;
+constexpr unsigned char kEndOfText = 26;
+
+[[noreturn]] void ThrowFailure(const std::string& fileName) {
+    throw FileFailure(fileName, errno ? std::strerror(errno) : "input/output error");
+}
+
+}  // namespace
+
+bool ByteReader::Open(const std::string& fileName) {
+    fileName_ = fileName;
+    file_.reset(std::fopen(fileName.c_str(), "rb"));
+    if (!file_) return false;
+    struct stat info;
+    if (fstat(fileno(file_.get()), &info) != 0 || S_ISDIR(info.st_mode)) {
+        file_.reset();
+        return false;
+    }
+    buffer_.resize(kReadChunk);
+    return true;
+}
+
+bool ByteReader::Fill() {
+    errno = 0;
+    size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    position_ = 0;
+    if (size_ == 0 && std::ferror(file_.get())) ThrowFailure(fileName_);
+    return size_ > 0;
+}
+
+bool ByteReader::AtEnd() {
+    if (ended_) return true;
+    if (position_ == size_ && !Fill()) ended_ = true;
+    else if (buffer_[position_] == kEndOfText) ended_ = true;
+    return ended_;
+}
+
+unsigned char ByteReader::Next() { return buffer_[position_++]; }
+
+bool ByteReader::NextLine(std::string& line) {
+    if (AtEnd()) return false;
+    line.clear();
+    while (!AtEnd()) {
+        unsigned char c = Next();
+        if (c == '\n') break;
+        line += static_cast<char>(c);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool ByteWriter::Create(const std::string& fileName) {
+    fileName_ = fileName;
+    file_.reset(std::fopen(fileName.c_str(), "wb"));
+    if (file_) std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
+    return file_ != nullptr;
+}
+
+void ByteWriter::Write(const std::string& bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+        ThrowFailure(fileName_);
+}
+
+void ByteWriter::Write(char byte) {
+    errno = 0;
+    if (std::fputc(byte, file_.get()) == EOF) ThrowFailure(fileName_);
+}
+
+void ByteWriter::Close() {
+    if (!file_) return;
+    errno = 0;
+    bool failed = std::fflush(file_.get()) != 0 || std::ferror(file_.get());
+    int error = errno;
+    failed = std::fclose(file_.release()) != 0 || failed;
+    if (failed) {
+        errno = error ? error : errno;
+        ThrowFailure(fileName_);
+    }
+}
+
+}  // namespace velmar

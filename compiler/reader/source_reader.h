@@ -1,0 +1,26 @@
+// Hands the scanner the source one character at a time, echoing each into the listing,
+// and ends a compilation on its first error with a marked line in the listing.
+#pragma once
+
+#include <string>
+
+#include "compiler/tables/compiler_state.h"
+
+namespace velmar {
+
+// Advances Look by one source character; at the end of the source Look becomes ".".
+void ReadNextChar(CompilerState& state);
+
+// True when no further source character can be read.
+bool SourceAtEnd(CompilerState& state);
+
+// Appends the error marker to the listing and closes it.
+void ReportError(CompilerState& state, const std::string& message);
+
+// ReportError, then throws CompileError.
+[[noreturn]] void AbortCompile(CompilerState& state, const std::string& message);
+
+// AbortCompile(what + " Expected").
+[[noreturn]] void ReportExpected(CompilerState& state, const std::string& what);
+
+}  // namespace velmar

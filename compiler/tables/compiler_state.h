@@ -1,0 +1,93 @@
+// All state of one compilation: the current token, the symbol and type tables, the string
+// literal pool, the label counter, and the files the compilation reads and writes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "compiler/reader/byte_files.h"
+
+namespace velmar {
+
+enum TypeCode : int32_t {
+    tWord = 0, tByte, tLong, tString, tVoid, tArrayWord, tArrayByte, tArrayString,
+};
+
+struct SymbolRec {
+    std::string Name;   // at most 32 characters
+    int32_t VarType = 0;
+    uint8_t IsVar = 0;
+    uint8_t Dims = 0;
+    uint16_t Dim1 = 0;
+    uint16_t Dim2 = 0;
+};
+
+struct TypeRec {
+    std::string Name;
+    uint16_t Size;
+};
+
+struct TStringConst {
+    std::string Text;
+    uint16_t Len = 0;
+};
+
+// One section of the run-time library and whether the program needs it.
+struct Type_Mas_Lib {
+    bool Used = false;
+    std::string Name;
+};
+constexpr int kLibrarySectionCount = 21;
+using LibrarySectionTable = std::array<Type_Mas_Lib, kLibrarySectionCount>;
+
+struct CompilationFiles {
+    ByteReader SourceFile;
+    ByteWriter OutputFile;
+    ByteWriter ListingFile;
+    LibrarySectionTable LibrarySections;
+    std::string FallbackLibraryPath;  // read when "libasm.lib" is not in the current folder
+    bool LibraryCopied = false;
+};
+
+constexpr size_t kMaxNameLength = 32;
+
+struct CompilerState {
+    explicit CompilerState(CompilationFiles& files) : Files(files) {}
+
+    CompilationFiles& Files;
+
+    char Look = 0;
+    int32_t LineNo = 0;
+    std::string TokenText;
+    uint8_t Token = 0;
+    int32_t TokenValue = 0;
+    bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
+
+    std::vector<SymbolRec> Symbols;
+    std::unordered_map<std::string, int32_t> LastSymbolRow;  // the row each name finds
+    std::array<TypeRec, 8> Types{};
+    int32_t TypeCount = 0;
+
+    std::vector<TStringConst> StringConsts;
+    uint16_t LabelCount = 0;
+    bool LabelCountWrapped = false;  // all 65536 label names are taken
+
+    std::string StringTarget;
+    std::string ExitLabel;
+    std::string ProgramName;
+
+    // Local labels of ">=" already written under each exit label.
+    std::unordered_map<std::string, int> GreaterEqualLabels;
+    int Nesting = 0;  // depth of statements and expressions being compiled
+
+    int32_t SymbolCount() const { return static_cast<int32_t>(Symbols.size()); }
+    int32_t StringCount() const { return static_cast<int32_t>(StringConsts.size()); }
+};
+
+// Resets the tables and reads the first character and the first token.
+void InitCompiler(CompilerState& state);
+
+}  // namespace velmar

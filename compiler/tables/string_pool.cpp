@@ -1,0 +1,27 @@
+#include "compiler/tables/string_pool.h"
+
+#include "compiler/reader/source_reader.h"
+
+namespace velmar {
+
+namespace {
+constexpr size_t kMaxStringLength = 255;  // a string's length byte
+}
+
+std::string AddStringConst(CompilerState& state, const std::string& text) {
+    if (text.size() > kMaxStringLength) AbortCompile(state, "String constant too long");
+    std::string name = "_STR" + DecimalText(state.StringCount());
+    state.StringConsts.push_back({text, static_cast<uint16_t>(text.size())});
+    return name;
+}
+
+std::string NewLabel(CompilerState& state) {
+    if (state.LabelCountWrapped) AbortCompile(state, "Too many labels");
+    std::string label = "L" + DecimalText(state.LabelCount);
+    if (++state.LabelCount == 0) state.LabelCountWrapped = true;
+    return label;
+}
+
+std::string DecimalText(int32_t value) { return std::to_string(value); }
+
+}  // namespace velmar

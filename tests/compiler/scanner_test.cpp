@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/compilation.h"
+#include "compiler/reader/source_reader.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "state_fixture.h"
+
+namespace velmar {
+namespace {
+
+struct Token {
+    int code;
+    std::string text;
+    int32_t value;
+    bool operator==(const Token& other) const {
+        return code == other.code && text == other.text && value == other.value;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Token& token) {
+    return out << "{" << token.code << ", \"" << token.text << "\", " << token.value << "}";
+}
+
+// The tokens of `source` up to the first "." (code 16) that stands for the end.
+std::vector<Token> Scan(const std::string& source) {
+    StateFixture fixture(source);
+    CompilerState& state = fixture.State();
+    ReadNextChar(state);
+    std::vector<Token> tokens;
+    for (NextToken(state); !(state.Token == tkPeriod && state.SourceExhausted); NextToken(state))
+        tokens.push_back({state.Token, state.TokenText, state.TokenValue});
+    return tokens;
+}
+
+struct ScanCase {
+    std::string source;
+    std::vector<Token> tokens;
+};
+
+class ScannerTest : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScannerTest, Tokens) { EXPECT_EQ(Scan(GetParam().source), GetParam().tokens); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScannerTest,
+    testing::Values(
+        ScanCase{"begin Begin BEGIN", {{6, "BEGIN", 0}, {6, "BEGIN", 0}, {6, "BEGIN", 0}}},
+        ScanCase{"count DONE total endx Ready form",
+                 {{3, "COUNT", 0}, {3, "DONE", 0}, {3, "TOTAL", 0}, {3, "ENDX", 0},
+                  {3, "READY", 0}, {3, "FORM", 0}}},
+        ScanCase{"WRITELN READLN", {{13, "WRITELN", 0}, {15, "READLN", 0}}},
+        ScanCase{":= : = <> >< <= >=",
+                 {{28, ":=", 0}, {35, ":", 0}, {29, "=", 0}, {34, "<>", 0}, {30, ">", 0},
+                  {31, "<", 0}, {32, "<=", 0}, {33, ">=", 0}}},
+        ScanCase{"$ff $FF $ $1G 12AB",
+                 {{2, "", 255}, {2, "", 255}, {2, "", 0}, {2, "", 1}, {3, "G", 0},
+                  {2, "", 12}, {3, "AB", 0}}},
+        ScanCase{"4294967296 2147483648", {{2, "", 0}, {2, "", INT32_MIN}}},
+        ScanCase{"'it''s' '' '''' 'Mixed Case'",
+                 {{1, "it's", 0}, {1, "", 0}, {1, "'", 0}, {1, "Mixed Case", 0}}},
+        ScanCase{"{ a { b } c }", {{3, "C", 0}, {0, "}", 0}}},
+        ScanCase{"(**) x (*) *) y ( *", {{3, "X", 0}, {3, "Y", 0}, {25, "", 0}, {22, "*", 0}}},
+        ScanCase{"AB\xC0\xE0 # !", {{3, "AB", 0}, {0, "\xC0", 0}, {0, "\xE0", 0}, {0, "#", 0},
+                                     {0, "!", 0}}},
+        ScanCase{"_ _1 1A", {{3, "_", 0}, {3, "_1", 0}, {2, "", 1}, {3, "A", 0}}},
+        ScanCase{"END\r\n", {{49, "END", 0}, {0, "\n", 0}}},
+        ScanCase{"END", {{49, "END", 0}}},
+        ScanCase{"a\x1A b c", {{3, "A", 0}}},
+        ScanCase{"( ) [ ] , ; + - * / % . x",
+                 {{25, "", 0}, {26, ")", 0}, {18, "[", 0}, {19, "]", 0}, {17, ",", 0},
+                  {27, ";", 0}, {20, "+", 0}, {21, "-", 0}, {22, "*", 0}, {23, "/", 0},
+                  {24, "%", 0}, {16, ".", 0}, {3, "X", 0}}}));
+
+struct ScanErrorCase {
+    std::string source;
+    std::string message;
+    std::string listing;  // the listing before the marker
+};
+
+class ScannerErrorTest : public testing::TestWithParam<ScanErrorCase> {};
+
+TEST_P(ScannerErrorTest, EndsTheCompilation) {
+    StateFixture fixture(GetParam().source);
+    CompilerState& state = fixture.State();
+    try {
+        ReadNextChar(state);
+        for (int token = 0; token < 100; ++token) NextToken(state);
+        FAIL() << "no error";
+    } catch (const CompileError& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+        EXPECT_EQ(fixture.Listing(),
+                  GetParam().listing + "      << \a(" + std::to_string(error.Line()) +
+                      ") Error: " + GetParam().message + ". >>");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScannerErrorTest,
+    testing::Values(
+        ScanErrorCase{"x 'abc\r\ny", "String exceeds line", "x 'abc\r"},
+        ScanErrorCase{"x 'abc", "Unexpected end of file in string", "x 'abc"},
+        ScanErrorCase{"x 'a''", "Unexpected end of file in string", "x 'a''"},
+        ScanErrorCase{"x { abc", "Unexpected end of file in comment", "x { abc"},
+        ScanErrorCase{"x (* abc *", "Unexpected end of file in comment", "x (* abc *"},
+        ScanErrorCase{"x (*", "Unexpected end of file in comment", "x (*"}));
+
+TEST(ScannerTest, ExpectTokenReportsTheRequiredText) {
+    StateFixture fixture("BEGIN 5");
+    CompilerState& state = fixture.State();
+    ReadNextChar(state);
+    NextToken(state);
+    ExpectToken(state, tkBegin);
+    try {
+        ExpectToken(state, tkThen);
+        FAIL();
+    } catch (const CompileError& error) {
+        EXPECT_EQ(error.Message(), "THEN Expected");
+    }
+}
+
+TEST(ScannerTest, GetNameAndGetNumber) {
+    StateFixture fixture("Count 42 7");
+    CompilerState& state = fixture.State();
+    ReadNextChar(state);
+    NextToken(state);
+    EXPECT_EQ(GetName(state), "_COUNT");
+    EXPECT_EQ(GetNumber(state), 42);
+    try {
+        GetName(state);
+        FAIL();
+    } catch (const CompileError& error) {
+        EXPECT_EQ(error.Message(), "Name Expected");
+    }
+}
+
+TEST(ScannerTest, LineNumbersCountCarriageReturnsOnly) {
+    StateFixture fixture("a\r\nb\nc\r\n\r\nd");
+    CompilerState& state = fixture.State();
+    ReadNextChar(state);
+    std::vector<int32_t> lines;
+    for (NextToken(state); state.Token == tkIdent; NextToken(state)) lines.push_back(state.LineNo);
+    EXPECT_EQ(lines, (std::vector<int32_t>{1, 1, 2, 3}));
+}
+
+TEST(ScannerTest, OperatorClassesAreRanges) {
+    for (int code = 0; code < kTokenCount; ++code) {
+        EXPECT_EQ(IsRelOp(code), code >= 29 && code <= 34) << code;
+        EXPECT_EQ(IsAddOp(code), code == 20 || code == 21) << code;
+        EXPECT_EQ(IsMulOp(code), code >= 22 && code <= 24) << code;
+    }
+}
+
+}  // namespace
+}  // namespace velmar
