@@ -8,8 +8,12 @@
 { word _MUL: 56088 }
 { word _MULBIG: 2 }
 { word _MULWRAP: 34464 }
+{ word _MULWORDS: 24764 }
+{ word _MULSWAP: 3000 }
 { word _DIV: 1416 }
 { word _DIVBIG: 1 }
+{ word _DIVSMALL: 22 }
+{ word _MODSMALL: 2 }
 { word _MODV: 4 }
 { word _DIVZ: 65535 }
 { word _MODZ: 77 }
@@ -19,7 +23,7 @@
 { screen 0: 65535 4 1234 65534 65531 }
 { screen 1: 56088 2 34464 1416 1 4 65535 77 23 35 44 }
 VAR ADD, WRAPADD, SUB, WRAPSUB, NEG, MUL, MULBIG, MULWRAP, DIV, DIVBIG, MODV, DIVZ, MODZ,
-    PREC, PAREN, X: WORD;
+    PREC, PAREN, X, MULWORDS, MULSWAP, DIVSMALL, MODSMALL: WORD;
     B: BYTE;
 BEGIN
   CLRSCR;
@@ -32,7 +36,11 @@ BEGIN
   X := 32769;
   MULBIG := X * 2;
   MULWRAP := 1000 * 100;
+  MULWORDS := 300 * 301;
+  MULSWAP := 3 * 1000;
   DIV := 9916 / 7;
+  DIVSMALL := 200 / 9;
+  MODSMALL := 200 % 9;
   DIVBIG := 65535 / 40000;
   MODV := 9916 % 7;
   X := 0;
