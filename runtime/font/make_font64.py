@@ -71,7 +71,7 @@ def glyph_line(code, name, art):
     elif name == "--":
         label = "no character"
     else:
-        label = "blank" if name == "SP" else name
+        label = {"SP": "blank", "\\": "backslash"}.get(name, name)
     return f"        defb {','.join(values)}    ; {code} {label}"
 
 
