@@ -2,7 +2,7 @@
 # Installs the Debian packages that Velmar builds and tests with (only the missing ones).
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libfltk1.3-dev libz80ex-dev pasmo opense-basic
-          libpng-dev xvfb xdotool)
+          libpng-dev xvfb xdotool x11-utils libgtk2.0-0)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

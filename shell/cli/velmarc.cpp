@@ -5,10 +5,9 @@
 
 #include "compiler/compilation.h"
 #include "shell/executable_dir.h"
+#include "shell/exit_codes.h"
 
 namespace {
-
-enum ExitCode { kSuccess = 0, kCompileError = 3, kFileFailure = 4, kUsage = 64 };
 
 const char kUsageLine[] = "usage: velmarc [-h | --help | --version] FILE.prg\n";
 
@@ -35,17 +34,17 @@ int Compile(const std::string& source) {
         if (!result.libraryCopied)
             std::fprintf(stderr, "velmarc: warning: libasm.lib not found; no library code copied\n");
         std::printf("%s\n", velmar::SuccessMessage(source).c_str());
-        return kSuccess;
+        return velmar::kExitSuccess;
     } catch (const velmar::CompileError& error) {
         std::fprintf(stderr, "%s:%d: error: %s\n", source.c_str(), error.Line(),
                      error.Message().c_str());
-        return kCompileError;
+        return velmar::kExitCompileError;
     } catch (const velmar::OpenFailure& failure) {
         std::printf("%s\n", failure.what());
         return failure.ExitCode();
     } catch (const velmar::FileFailure& failure) {
         std::fprintf(stderr, "velmarc: %s\n", failure.what());
-        return kFileFailure;
+        return velmar::kExitFileFailure;
     }
 }
 
@@ -54,15 +53,15 @@ int Compile(const std::string& source) {
 int main(int argc, char** argv) {
     if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
         PrintHelp();
-        return kSuccess;
+        return velmar::kExitSuccess;
     }
     if (argc == 2 && !std::strcmp(argv[1], "--version")) {
         std::printf("velmarc %s\n", VELMAR_VERSION);
-        return kSuccess;
+        return velmar::kExitSuccess;
     }
     if (argc != 2 || argv[1][0] == '\0' || (argv[1][0] == '-' && argv[1][1] != '\0')) {
         std::fputs(kUsageLine, stderr);
-        return kUsage;
+        return velmar::kExitUsage;
     }
     return Compile(argv[1]);
 }

@@ -1,0 +1,34 @@
+#include "shell/window/compile_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "compiler/compilation.h"
+#include "shell/executable_dir.h"
+#include "shell/exit_codes.h"
+#include "shell/window/message_boxes.h"
+#include "shell/window/source_dialog.h"
+
+namespace velmar {
+
+std::optional<int> RunCompileCommand() {
+    std::optional<std::string> source = ChooseSourceFile();
+    if (!source) return std::nullopt;
+    try {
+        CompileFile({*source, InstalledLibraryPath()});
+        ShowMessageBox(SuccessMessage(*source));
+        return kExitSuccess;
+    } catch (const CompileError& error) {
+        // The box shows the report without its leading BEL; the listing holds the marker.
+        ShowMessageBox(error.what());
+        return kExitCompileError;
+    } catch (const OpenFailure& failure) {
+        std::printf("%s\n", failure.what());
+        return failure.ExitCode();
+    } catch (const FileFailure& failure) {
+        ShowErrorBox(failure.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace velmar

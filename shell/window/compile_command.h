@@ -1,0 +1,12 @@
+// The window's compile command: dialog, one compilation, and what each outcome does.
+#pragma once
+
+#include <optional>
+
+namespace velmar {
+
+// Runs the command on the calling (window) thread. Returns the exit code when the
+// program is to end, nothing when the window goes back to idle.
+std::optional<int> RunCompileCommand();
+
+}  // namespace velmar

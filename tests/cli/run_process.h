@@ -1,0 +1,25 @@
+// Runs a program in the current folder and collects its exit code, standard output and
+// standard error.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velmar_test {
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when the program did not end normally
+    std::string out;
+    std::string err;
+};
+
+inline bool operator==(const ProcessResult& a, const ProcessResult& b) {
+    return a.exitCode == b.exitCode && a.out == b.out && a.err == b.err;
+}
+
+void PrintTo(const ProcessResult& result, std::ostream* out);
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace velmar_test

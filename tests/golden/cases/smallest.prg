@@ -1,0 +1,2 @@
+BEGIN END.
+nothing after the main block is read {

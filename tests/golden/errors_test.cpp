@@ -1,0 +1,182 @@
+// Compile errors: the message, the line number (carriage returns read + 1) and the listing at
+// the moment of the error (the source read so far, then the marker with no line end).
+#include <gtest/gtest.h>
+
+#include "tests/golden/generated_sources.h"
+#include "tests/support/compiled_program.h"
+
+namespace velmar_test {
+namespace {
+
+struct ErrorCase {
+    std::string name;
+    std::string source;
+    std::string read;  // the listing in front of the marker
+    int line;
+    std::string message;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+
+class CompileErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CompileErrors, ReportMessageLineAndListing) {
+    const ErrorCase& c = GetParam();
+    Compilation result = CompileSource(c.source);
+    ASSERT_FALSE(result.compiled);
+    EXPECT_EQ(result.errorMessage, c.message);
+    EXPECT_EQ(result.errorLine, c.line);
+    EXPECT_EQ(result.listing, c.read + ErrorMarker(c.line, c.message));
+}
+
+const ErrorCase kErrors[] = {
+    // Reader and scanner.
+    {"MissingFactorAfterLineEnd", "VAR X: WORD;\r\nBEGIN\r\nX := ;\r\nEND.\r\n",
+     "VAR X: WORD;\r\nBEGIN\r\nX := ;\r", 4, "Error in expression"},
+    {"LineFeedsAloneAreNotCounted", "VAR X: WORD;\nBEGIN\nX := ;\nEND.\n",
+     "VAR X: WORD;\nBEGIN\nX := ;\n", 1, "Error in expression"},
+    {"CarriageReturnsAloneAreCounted", "VAR X: WORD;\rBEGIN\rX := ;\rEND.",
+     "VAR X: WORD;\rBEGIN\rX := ;\r", 4, "Error in expression"},
+    {"CarriageReturnsInCommentsAreCounted", "BEGIN { one\r\ntwo }\r\n 5 END.",
+     "BEGIN { one\r\ntwo }\r\n 5 ", 3, "Name Expected"},
+    {"IdentifierEndsBeforeAnUpperHalfLetter", "VAR X\xC0: WORD; BEGIN END.", "VAR X\xC0:", 1,
+     ": Expected"},
+    {"BraceCommentsDoNotNest", "VAR X: WORD; BEGIN X := 1 { a { b } c } END.",
+     "VAR X: WORD; BEGIN X := 1 { a { b } c } ", 1, "identifier Expected"},
+    {"SplitAssignOperator", "VAR X: WORD; BEGIN X : = 1 END.", "VAR X: WORD; BEGIN X : ", 1,
+     ":= Expected"},
+    {"EmptySource", "", "", 1, "BEGIN Expected"},
+    {"OnlyALineEnd", "\r\n", "\r\n", 2, "BEGIN Expected"},
+    {"StringExceedsLine", "BEGIN\r\nWRITE('abc\r\n');\r\nEND.", "BEGIN\r\nWRITE('abc\r", 3,
+     "String exceeds line"},
+    {"EndOfFileInBraceComment", "BEGIN { never closed\r\n", "BEGIN { never closed\r\n", 2,
+     "Unexpected end of file in comment"},
+    {"EndOfFileInParenthesisComment", "BEGIN (* never closed *", "BEGIN (* never closed *", 1,
+     "Unexpected end of file in comment"},
+    {"ParenthesisStarParenthesisOpensOnly", "BEGIN (*) END.", "BEGIN (*) END.", 1,
+     "Unexpected end of file in comment"},
+    {"EndOfFileInString", "BEGIN WRITE('abc\n", "BEGIN WRITE('abc\n", 1,
+     "Unexpected end of file in string"},
+    {"CtrlZEndsTheSource", "VAR X: WORD;\r\nBEGIN X := 1\x1a; END.\r\n",
+     "VAR X: WORD;\r\nBEGIN X := 1", 2, "Name Expected"},
+    {"SourceEndsBeforeEnd", "BEGIN CLRSCR", "BEGIN CLRSCR", 1, "Name Expected"},
+    {"SourceEndsInRepeatAfterLineEnd", "BEGIN REPEAT CLRSCR;\r\n", "BEGIN REPEAT CLRSCR;\r\n", 2,
+     "Name Expected"},
+    // Tokens that a rule requires.
+    {"StatementStartsWithNumber", "BEGIN 5 END.", "BEGIN 5 ", 1, "Name Expected"},
+    {"StatementStartsWithKeyword", "BEGIN THEN END.", "BEGIN THEN ", 1, "Name Expected"},
+    {"ThenMissing", "VAR X: WORD; BEGIN IF 1 = 1 X := 1; END.", "VAR X: WORD; BEGIN IF 1 = 1 X ",
+     1, "THEN Expected"},
+    {"ElseOrSemicolonMissing", "VAR X: WORD; BEGIN IF X = 1 THEN X := 2 END.",
+     "VAR X: WORD; BEGIN IF X = 1 THEN X := 2 END.", 1, "ELSE Expected"},
+    {"DoMissing", "VAR X: WORD; BEGIN WHILE X = 1 X := 2 END.", "VAR X: WORD; BEGIN WHILE X = 1 X ",
+     1, "DO Expected"},
+    {"SemicolonMissingInRepeat", "BEGIN REPEAT CLRSCR UNTIL 1 END.", "BEGIN REPEAT CLRSCR UNTIL ",
+     1, "; Expected"},
+    {"AssignMissing", "VAR X: WORD; BEGIN X = 1 END.", "VAR X: WORD; BEGIN X = ", 1,
+     ":= Expected"},
+    {"ToMissing", "VAR I: WORD; BEGIN FOR I := 1 DO CLRSCR END.",
+     "VAR I: WORD; BEGIN FOR I := 1 DO ", 1, "TO Expected"},
+    {"ForVariableNotAName", "BEGIN FOR 1 := 1 TO 2 DO CLRSCR END.", "BEGIN FOR 1 ", 1,
+     "Name Expected"},
+    {"ClosingParenthesisMissing", "VAR X: WORD; BEGIN X := (1 + 2 END.",
+     "VAR X: WORD; BEGIN X := (1 + 2 END.", 1, ") Expected"},
+    {"OpeningParenthesisMissing", "BEGIN COLOR 1 END.", "BEGIN COLOR 1 ", 1, "( Expected"},
+    {"WindowWithThreeArguments", "BEGIN WINDOW(1, 2, 3) END.", "BEGIN WINDOW(1, 2, 3) ", 1,
+     ", Expected"},
+    {"WriteArgumentsWithoutComma", "BEGIN WRITE(1 2) END.", "BEGIN WRITE(1 2)", 1,
+     ", Expected"},
+    {"IndexBracketMissing", "VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T + 1 END.",
+     "VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T + ", 1, "[ Expected"},
+    {"ElementTargetWithoutIndex", "VAR W: ARRAYWORD[5]; BEGIN W := 1 END.",
+     "VAR W: ARRAYWORD[5]; BEGIN W := ", 1, "[ Expected"},
+    {"TwoIndicesForOneDimension", "VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T[1, 2] END.",
+     "VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T[1, ", 1, "] Expected"},
+    {"OneIndexForTwoDimensions", "VAR M: ARRAYWORD[2, 2]; X: WORD; BEGIN X := M[1] END.",
+     "VAR M: ARRAYWORD[2, 2]; X: WORD; BEGIN X := M[1] ", 1, ", Expected"},
+    // Declarations.
+    {"BoundNotANumber", "VAR S: STRING[X]; BEGIN END.", "VAR S: STRING[X]", 1, " Expected"},
+    {"StringWithoutBound", "VAR S: STRING; BEGIN END.", "VAR S: STRING; ", 1, "[ Expected"},
+    {"StringArrayWithOneBound", "VAR Q: ARRAYSTRING[3]; BEGIN END.", "VAR Q: ARRAYSTRING[3];", 1,
+     ", Expected"},
+    {"UnknownType", "VAR X: INTEGER; BEGIN END.", "VAR X: INTEGER; ", 1, "TYPE Expected"},
+    {"ColonMissing", "VAR X WORD; BEGIN END.", "VAR X WORD;", 1, ": Expected"},
+    {"DeclarationWithoutSemicolon", "VAR X: WORD BEGIN END.", "VAR X: WORD BEGIN ", 1,
+     "; Expected"},
+    {"NameMissingAfterComma", "VAR X, : WORD; BEGIN END.", "VAR X, : ", 1, "Name Expected"},
+    {"NameMissingAfterProgram", "PROGRAM 1; BEGIN END.", "PROGRAM 1;", 1, "Name Expected"},
+    {"NameMissingAfterProcedure", "PROCEDURE ; BEGIN END; BEGIN END.", "PROCEDURE ; ", 1,
+     "Name Expected"},
+    {"FunctionIsNoDeclaration", "VAR X: WORD; FUNCTION F; BEGIN END.",
+     "VAR X: WORD; FUNCTION ", 1, "BEGIN Expected"},
+    {"ProcedureBodyWithoutBegin", "PROCEDURE P; CLRSCR; BEGIN END.", "PROCEDURE P; CLRSCR;", 1,
+     "BEGIN Expected"},
+    // Names and types.
+    {"UndeclaredNameInExpression", "VAR X: WORD; BEGIN X := Y END.",
+     "VAR X: WORD; BEGIN X := Y END.", 1, "identifier Expected"},
+    {"UndeclaredNameStartsStatement", "BEGIN Y := 1 END.", "BEGIN Y := ", 1,
+     "identifier Expected"},
+    {"UndeclaredNameBeforeSemicolon", "BEGIN\r\n  Y;\r\nEND.", "BEGIN\r\n  Y;\r", 3,
+     "identifier Expected"},
+    {"TooLongNameIsNeverFound", "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN "
+     "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 := 1 END.",
+     "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 := ",
+     1, "identifier Expected"},
+    {"UndeclaredForVariable", "BEGIN FOR I := 1 TO 2 DO CLRSCR END.", "BEGIN FOR I := 1 TO ", 1,
+     "identifier Expected"},
+    {"StoreToLong", "VAR L: LONG; BEGIN L := 1 END.", "VAR L: LONG; BEGIN L := 1 END.", 1,
+     "Illegal variable type"},
+    {"LoadOfLong", "VAR L: LONG; X: WORD; BEGIN X := L + 1 END.",
+     "VAR L: LONG; X: WORD; BEGIN X := L + ", 1, "Illegal variable type"},
+    {"ProcedureAsFactor", "VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; END.",
+     "VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; ", 1, "Illegal variable type"},
+    {"LongForVariable", "VAR L: LONG; BEGIN FOR L := 1 TO 2 DO CLRSCR END.",
+     "VAR L: LONG; BEGIN FOR L := 1 TO ", 1, "Illegal variable type"},
+    {"AssignmentToProcedureCall", "PROCEDURE P; BEGIN END; BEGIN P := 1 END.",
+     "PROCEDURE P; BEGIN END; BEGIN P := ", 1, "Name Expected"},
+    // Expressions and strings.
+    {"SignAfterOperator", "VAR X: WORD; BEGIN X := X - -X END.", "VAR X: WORD; BEGIN X := X - -X",
+     1, "Error in expression"},
+    {"WriteWithoutArgument", "BEGIN WRITE() END.", "BEGIN WRITE() ", 1, "Error in expression"},
+    {"StringLiteralAsNumber", "VAR X: WORD; BEGIN X := 'A' END.", "VAR X: WORD; BEGIN X := 'A' ",
+     1, "Error in expression"},
+    {"NumberAsString", "VAR S: STRING[5]; BEGIN S := 5 END.", "VAR S: STRING[5]; BEGIN S := 5 ",
+     1, "Invalid string expression"},
+    {"NumberInAStringExpression", "VAR S: STRING[5]; BEGIN WRITE(S + 1) END.",
+     "VAR S: STRING[5]; BEGIN WRITE(S + 1)", 1, "Invalid string expression"},
+    {"WordAsString", "VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.",
+     "VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.", 1, "Uncompatible type"},
+    {"ReadIntoWord", "VAR W: WORD; BEGIN READ(W) END.", "VAR W: WORD; BEGIN READ(W)", 1,
+     "Uncompatible type"},
+    {"ReadIntoUndeclared", "BEGIN READLN(Q) END.", "BEGIN READLN(Q)", 1, "Uncompatible type"},
+    {"ReadIntoLiteralNamingAString", "VAR S: STRING[5]; BEGIN READ('S') END.",
+     "VAR S: STRING[5]; BEGIN READ('S')", 1, " Expected"},
+    {"StringConstantTooLong", "BEGIN WRITE('" + std::string(256, 'a') + "') END.",
+     "BEGIN WRITE('" + std::string(256, 'a') + "')", 1, "String constant too long"},
+    {"StringConstantTooLongInAssignment",
+     "VAR S: STRING[5]; BEGIN S := '" + std::string(300, 'b') + "' END.",
+     "VAR S: STRING[5]; BEGIN S := '" + std::string(300, 'b') + "' ", 1,
+     "String constant too long"},
+    // One beyond the limits.
+    {"TooManyLabels", LabelSource(65537), LabelSource(65537), 1, "Too many labels"},
+    {"TooManyNamesInDeclaration", NameListSource(256),
+     NameListSource(256).substr(0, NameListSource(256).find(": WORD") + 2), 1,
+     "Too many names in declaration"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheHeader) {
+    Compilation result = CompileSource("'abc\r\nBEGIN END.\r\n");
+    ASSERT_FALSE(result.compiled);
+    EXPECT_EQ(result.errorLine, 2);
+    EXPECT_EQ(result.errorMessage, "String exceeds line");
+    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(2, "String exceeds line"));
+    EXPECT_EQ(result.output, "      org   23900\r\n      jp    MAIN\r\n");
+}
+
+}  // namespace
+}  // namespace velmar_test

@@ -1,0 +1,113 @@
+// Arithmetic and relational expressions: operators, precedence, signs, array elements.
+#include "tests/golden/catalogue_lines.h"
+#include "tests/golden/fragment_case.h"
+
+namespace velmar_test {
+namespace {
+
+const char kVars[] =
+    "A, B, C, X: WORD; Y: BYTE; T: ARRAYBYTE[5]; M: ARRAYWORD[3, 4]; U: ARRAYWORD[6];"
+    " K: ARRAYBYTE[2, 5]; S: STRING[4]; Z: ARRAYSTRING[2, 3];";
+
+// "IF <condition> THEN X := 1;" with the IF's labels L0 (false) and L1 (end).
+std::string IfThen(const std::string& condition) {
+    return condition + Const("1") + StoreWord("_X") + Label("L0") + Label("L1");
+}
+
+const MainBlockCase kExpressions[] = {
+    {"Constant", kVars, "X := 7", Const("7") + StoreWord("_X")},
+    {"HexConstant", kVars, "X := $fF", Const("255") + StoreWord("_X")},
+    {"LoneDollarIsZero", kVars, "X := $", Const("0") + StoreWord("_X")},
+    {"CommentsBetweenTokens", kVars, "X := (**)1 { c } + (* d *) 2",
+     Const("1") + kPush + Const("2") + kAdd + StoreWord("_X")},
+    {"NumberWrapsAt32Bits", kVars, "X := 4294967297; X := 2147483648",
+     Const("1") + StoreWord("_X") + Const("-2147483648") + StoreWord("_X")},
+    {"AddThenMultiply", kVars, "X := A + 2 * B",
+     Code({"ld    hl,(_A)", "push  hl", "ld    hl,2", "push  hl", "ld    hl,(_B)", "ld    b,h",
+           "ld    c,l", "pop   de", "call  mul", "pop   de", "add   hl,de", "ld    (_X),hl"})},
+    {"SubtractIsLeftAssociative", kVars, "X := A - B - C",
+     LoadWord("_A") + kPush + LoadWord("_B") + kPopSub + kPush + LoadWord("_C") + kPopSub +
+         StoreWord("_X")},
+    {"DivideAndModulo", kVars, "X := A / B % C",
+     LoadWord("_A") + kPush + LoadWord("_B") + kDivide + kPush + LoadWord("_C") + kModulo +
+         StoreWord("_X")},
+    {"Parentheses", kVars, "X := (A + B) * C",
+     LoadWord("_A") + kPush + LoadWord("_B") + kAdd + kPush + LoadWord("_C") + kMultiply +
+         StoreWord("_X")},
+    {"LeadingMinus", kVars, "X := -A",
+     kLoadZero + kPush + LoadWord("_A") + kPopSub + StoreWord("_X")},
+    {"LeadingPlus", kVars, "X := +5", kLoadZero + kPush + Const("5") + kAdd + StoreWord("_X")},
+    {"LeadingMinusInParentheses", kVars, "X := A * (-B)",
+     LoadWord("_A") + kPush + kLoadZero + kPush + LoadWord("_B") + kPopSub + kMultiply +
+         StoreWord("_X")},
+    {"ByteLoadAndStore", kVars, "X := Y; Y := X",
+     LoadByte("_Y") + StoreWord("_X") + LoadWord("_X") + StoreByte("_Y")},
+    {"StringVariableLoadsAWord", kVars, "X := S", LoadWord("_S") + StoreWord("_X")},
+    {"StringArrayNameLoadsAByte", kVars, "X := Z", LoadByte("_Z") + StoreWord("_X")},
+    {"ByteArrayOneIndex", kVars, "X := T[A]",
+     kLoadZero + kPush + LoadWord("_A") + ElementAddressByte("_T") + kLoadByteIndirect +
+         StoreWord("_X")},
+    {"WordArrayTwoIndices", kVars, "X := M[A, B]",
+     Code({"ld    hl,(_A)", "dec   hl", "ld    de,4*2", "ld    b,h", "ld    c,l", "call  mul",
+           "push  hl", "ld    hl,(_B)", "dec   hl", "sla   l", "rl    h", "pop   de",
+           "add   hl,de", "ld    de,_M", "add   hl,de", "push  hl", "pop   hl", "ld    e,(hl)",
+           "inc   hl", "ld    d,(hl)", "ex    de,hl", "ld    (_X),hl"})},
+    {"WordArrayOneIndex", kVars, "X := U[2]",
+     kLoadZero + kPush + Const("2") + ElementAddressWord("_U") + kLoadWordIndirect +
+         StoreWord("_X")},
+    {"ByteArrayTwoIndices", kVars, "X := K[1, 2]",
+     Const("1") + RowOffsetByte("5") + kPush + Const("2") + ElementAddressByte("_K") +
+         kLoadByteIndirect + StoreWord("_X")},
+    {"ElementAsIndexOfAnElement", kVars, "X := T[T[1]]",
+     kLoadZero + kPush + kLoadZero + kPush + Const("1") + ElementAddressByte("_T") +
+         kLoadByteIndirect + ElementAddressByte("_T") + kLoadByteIndirect + StoreWord("_X")},
+    {"SignedIndex", kVars, "X := U[-1 + A]",
+     kLoadZero + kPush + kLoadZero + kPush + Const("1") + kPopSub + kPush + LoadWord("_A") +
+         kAdd + ElementAddressWord("_U") + kLoadWordIndirect + StoreWord("_X")},
+    {"Equal", kVars, "IF A = B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + LogicalNot("L0"))},
+    {"Greater", kVars, "IF A > B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + IfNotJumpTo("L0"))},
+    {"Less", kVars, "IF A < B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0") +
+            IfJumpTo("L0"))},
+    {"LessOrEqual", kVars, "IF A <= B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + IfJumpTo("L0"))},
+    {"GreaterOrEqual", kVars, "IF A >= B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0_1") +
+            IfNotJumpTo("L0") + Label("L0_1"))},
+    {"NotEqual", kVars, "IF A <> B THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0"))},
+    {"RelationBindsTighterThanAdd", kVars, "IF A + B = C THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kGreater +
+            LogicalNot("L0") + kAdd)},
+    {"RightOperandOfRelationIsAFactor", kVars, "IF A = B + C THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + LogicalNot("L0") + kPush +
+            LoadWord("_C") + kAdd)},
+    {"RelationBindsTighterThanMultiply", kVars, "IF A * B > C THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kGreater +
+            IfNotJumpTo("L0") + kMultiply)},
+    {"ChainedRelations", kVars, "IF A = B = C THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + LogicalNot("L0") + kPush +
+            LoadWord("_C") + kGreater + LogicalNot("L0"))},
+    {"ComparedWithParenthesisedSum", kVars, "IF A = (B + C) THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kAdd +
+            kGreater + LogicalNot("L0"))},
+    {"ConditionWithoutRelationWritesNoJump", kVars, "IF X THEN X := 1;",
+     IfThen(LoadWord("_X"))},
+    {"RelationBeforeAnyControlStatementHasEmptyLabel", kVars, "X := A < B",
+     LoadWord("_A") + kPush + LoadWord("_B") + kGreater +
+         Code({"; _Logical", "jp    z,", "; end _logical", "; _IfJumpTo", "jp    c,",
+               "; end _IfJumpTo"}) +
+         StoreWord("_X")},
+    {"GreaterOrEqualsBeforeAnyControlStatement", kVars, "X := A >= B; X := B >= A",
+     LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("_1") +
+         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_1:"}) + StoreWord("_X") +
+         LoadWord("_B") + kPush + LoadWord("_A") + kGreater + Logical("_2") +
+         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_2:"}) + StoreWord("_X")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Expressions, Fragment, testing::ValuesIn(kExpressions), CaseName);
+
+}  // namespace
+}  // namespace velmar_test

@@ -1,0 +1,64 @@
+// WRITE, WRITELN, READ, READLN and the screen statements.
+#include "tests/golden/catalogue_lines.h"
+#include "tests/golden/fragment_case.h"
+
+namespace velmar_test {
+namespace {
+
+const char kVars[] = "A, B: WORD; N: BYTE; S: STRING[8]; Z: ARRAYSTRING[3, 10];";
+const char kElement[] = "(addr_array_string)";
+
+std::string StringTemp(const std::string& appends) {
+    return ClearString("string_temp") + appends + PrintString("string_temp");
+}
+
+const MainBlockCase kScreenAndKeyboard[] = {
+    {"BareWrite", kVars, "WRITE", ""},
+    {"BareWriteln", kVars, "WRITELN", kNewLine},
+    {"BareRead", kVars, "READ", ""},
+    {"BareReadln", kVars, "READLN", kNewLine},
+    {"WriteNumber", kVars, "WRITE(A + 1)", LoadWord("_A") + kPush + Const("1") + kAdd +
+                                               kPrintNumber},
+    {"WriteNegatedNumber", kVars, "WRITE(-A)",
+     kLoadZero + kPush + LoadWord("_A") + kPopSub + kPrintNumber},
+    {"TrailingCommaAccepted", kVars, "WRITE(1,)", Const("1") + kPrintNumber},
+    {"WritelnLiteralAndByte", kVars, "WRITELN('Hi', N)",
+     PrintString("_STR0") + LoadByte("_N") + kPrintNumber + kNewLine},
+    {"EveryLiteralTakesAPoolRow", kVars, "WRITE('a', 'a')",
+     PrintString("_STR0") + PrintString("_STR1")},
+    {"WriteStringVariable", kVars, "WRITE(S)", StringTemp(AppendString("_S", "string_temp"))},
+    {"WriteStringExpression", kVars, "WRITE(S + 'x' + Z[2])",
+     StringTemp(AppendString("_S", "string_temp") + AppendString("_STR0", "string_temp") +
+                Const("2") + StringElementAddress("11", "_Z") +
+                AppendString(kElement, "string_temp"))},
+    {"WriteEmptyLiteral", kVars, "WRITE('')", PrintString("_STR0")},
+    {"ReadByte", kVars, "READ(N)", ReadNumber("_N")},
+    {"ReadTrailingCommaAccepted", kVars, "READ(N,)", ReadNumber("_N")},
+    {"ReadlnStringAndByte", kVars, "READLN(S, N)", ReadString("_S") + ReadNumber("_N") +
+                                                       kNewLine},
+    {"ReadStringElement", kVars, "READ(Z[2])",
+     Const("2") + StringElementAddress("11", "_Z") + ReadString(kElement)},
+    {"ReadStringArrayWithoutIndex", kVars, "READ(Z)", ReadString(kElement)},
+    {"GotoXY", kVars, "GOTOXY(A, B + 1)",
+     LoadWord("_A") +
+         Code({"xor    a", "srl    l", "rla", "ld     (half_tile_screen),a", "ld     a,l",
+               "ld     (col_screen),a"}) +
+         LoadWord("_B") + kPush + Const("1") + kAdd +
+         Code({"ld     a,l", "ld     (row_screen),a"})},
+    {"ClrScr", kVars, "CLRSCR", Code({"call  clrscr"})},
+    {"Color", kVars, "COLOR(A)", LoadWord("_A") + Code({"ld    a,l", "ld    (attr_screen),a"})},
+    {"Border", kVars, "BORDER(2)", Const("2") + Code({"ld    a,l", "call  8859"})},
+    {"Pause", kVars, "PAUSE(A * 2)",
+     LoadWord("_A") + kPush + Const("2") + kMultiply + Code({"call  pause"})},
+    {"Window", kVars, "WINDOW(1, 2, 30, A)",
+     Const("1") + Code({"ld    a,l", "ld    (col_window),a"}) + Const("2") +
+         Code({"ld    a,l", "ld    (row_window),a"}) + Const("30") +
+         Code({"ld    a,l", "ld    (width_window),a"}) + LoadWord("_A") +
+         Code({"ld    a,l", "ld    (heigth_window),a", "call  window"})},
+};
+
+INSTANTIATE_TEST_SUITE_P(ScreenAndKeyboard, Fragment, testing::ValuesIn(kScreenAndKeyboard),
+                         CaseName);
+
+}  // namespace
+}  // namespace velmar_test

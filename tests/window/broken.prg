@@ -1,0 +1,4 @@
+VAR I: WORD;
+BEGIN
+  I := ;
+END.

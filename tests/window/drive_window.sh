@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Drives the real velmar window on a private Xvfb display with xdotool, as a user would:
+# press the button, type a file name into the open dialog, read and confirm the boxes.
+# usage: drive_window.sh VELMAR FIXTURE_DIR CASE
+#   CASE: success_after_cancel | compile_error | missing_file | write_failure
+set -uo pipefail
+
+velmar=$(realpath "$1")
+fixtures=$(realpath "$2")
+case_name=$3
+
+work=$(mktemp -d)
+xvfb_pid=""
+velmar_pid=""
+
+cleanup() {
+  [ -n "$velmar_pid" ] && kill "$velmar_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+die() {
+  echo "FAIL ($case_name): $*" >&2
+  [ -s "$work/stderr" ] && { echo "--- velmar's standard error:" >&2; cat "$work/stderr" >&2; }
+  exit 1
+}
+
+expect_equal() {  # WHAT EXPECTED ACTUAL
+  [ "$2" == "$3" ] || die "$1: expected [$2], got [$3]"
+}
+
+# Xvfb picks a free display itself and reports its number on file descriptor 3.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# Sets window to the first visible window whose caption matches REGEX, waiting up to 10 s.
+wait_window() {
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+  [ -n "$window" ] || die "no window named $1"
+}
+
+wait_window_gone() {
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+    sleep 0.05
+  done
+  die "window $1 still shown"
+}
+
+start_velmar() {
+  (cd "$work" && HOME="$work" exec "$velmar" >"$work/stdout" 2>"$work/stderr") &
+  velmar_pid=$!
+  wait_window '^Velmar Pascal compiler$'
+  main_window=$window
+}
+
+press_button() {
+  xdotool mousemove --window "$main_window" 116 28 click 1
+}
+
+type_into_dialog() {  # TEXT
+  wait_window '^Open$'
+  xdotool windowfocus --sync "$window"
+  xdotool type --delay 10 "$1"
+  xdotool key Return
+  wait_window_gone '^Open$'
+}
+
+cancel_dialog() {
+  wait_window '^Open$'
+  xdotool windowfocus --sync "$window" key Escape
+  wait_window_gone '^Open$'
+}
+
+# The boxes carry their text in the icon name (see shell/window/message_boxes.cpp).
+box_text() {  # BOX
+  xprop -id "$1" -notype WM_ICON_NAME | sed -e 's/^WM_ICON_NAME = "//' -e 's/"$//'
+}
+
+expect_box() {  # TEXT
+  wait_window '^Velmar$'
+  expect_equal "box text" "$1" "$(box_text "$window")"
+}
+
+confirm_box() {
+  xdotool windowfocus --sync "$window" key Return
+  wait_window_gone '^Velmar$'
+}
+
+expect_file_end() {  # FILE TEXT
+  expect_equal "end of $(basename "$1")" "$2" "$(tail -c "${#2}" "$1")"
+}
+
+expect_exit() {  # CODE
+  for _ in $(seq 200); do
+    kill -0 "$velmar_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$velmar_pid" 2>/dev/null && die "velmar still running"
+  wait "$velmar_pid"
+  local code=$?
+  velmar_pid=""
+  expect_equal "exit code" "$1" "$code"
+}
+
+expect_idle() {
+  kill -0 "$velmar_pid" 2>/dev/null || die "velmar has ended"
+  xdotool search --onlyvisible --name '^Velmar Pascal compiler$' >/dev/null ||
+    die "main window gone"
+}
+
+cp "$fixtures"/*.prg "$work"/
+mkdir -p "$work/.local/share"  # where the GTK dialog keeps its recent files
+start_display
+start_velmar
+
+case $case_name in
+  success_after_cancel)
+    press_button
+    cancel_dialog
+    expect_idle
+    [ -e "$work/error.prg" ] && die "a cancelled dialog wrote error.prg"
+    press_button
+    type_into_dialog "$work/hello.prg"
+    expect_box "File compiled successfully in $work/hello.prg.asm !"
+    expect_equal "first output line" "      org   23900" "$(head -n 1 "$work/hello.prg.asm" | tr -d '\r')"
+    confirm_box
+    expect_exit 0
+    ;;
+  compile_error)
+    press_button
+    type_into_dialog "$work/broken.prg"
+    expect_box "(4) Error: Error in expression."
+    expect_file_end "$work/error.prg" $'  I := ;\r      << \a(4) Error: Error in expression. >>'
+    confirm_box
+    expect_exit 3
+    ;;
+  missing_file)
+    press_button
+    type_into_dialog "$work/missing.prg"
+    expect_exit 1
+    expect_equal "standard output" "Error opening input file $work/missing.prg" "$(cat "$work/stdout")"
+    ;;
+  write_failure)
+    # Every write to the output file fails: the error box names the failure, the window stays.
+    cp "$work/hello.prg" "$work/full.prg"
+    ln -s /dev/full "$work/full.prg.asm"
+    press_button
+    type_into_dialog "$work/full.prg"
+    expect_box "$work/full.prg.asm: No space left on device"
+    confirm_box
+    expect_idle
+    press_button
+    cancel_dialog
+    expect_idle
+    ;;
+  *)
+    die "unknown case"
+    ;;
+esac
+echo "PASS ($case_name)"

@@ -1,0 +1,5 @@
+PROGRAM Hello;
+VAR I: WORD;
+BEGIN
+  FOR I := 1 TO 3 DO WRITELN('Hello')
+END.
