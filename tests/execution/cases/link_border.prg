@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  BORDER(7)
+END.

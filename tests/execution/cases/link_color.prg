@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  COLOR(7)
+END.

@@ -1,0 +1,5 @@
+{ runs }
+VAR X: WORD;
+BEGIN
+  X := X / 3
+END.

@@ -1,0 +1,3 @@
+{ runs }
+BEGIN
+END.

@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  GOTOXY(1, 2)
+END.

@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  PAUSE(1)
+END.

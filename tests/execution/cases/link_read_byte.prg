@@ -1,0 +1,6 @@
+{ runs }
+{ keys: 1<ENTER> }
+VAR B: BYTE;
+BEGIN
+  READ(B)
+END.

@@ -1,0 +1,5 @@
+{ runs }
+VAR A: ARRAYSTRING[2, 3];
+BEGIN
+  A[2] := 'A'
+END.

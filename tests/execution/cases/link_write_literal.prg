@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  WRITE('A')
+END.

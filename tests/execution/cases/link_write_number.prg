@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  WRITE(1)
+END.

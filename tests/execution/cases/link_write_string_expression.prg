@@ -1,0 +1,5 @@
+{ runs }
+VAR S: STRING[3];
+BEGIN
+  WRITE(S + 'A')
+END.

@@ -1,0 +1,4 @@
+{ runs }
+BEGIN
+  WRITELN
+END.
