@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds Velmar, compiles an example program and shows what it prints on an emulated
+# ZX Spectrum, in the terminal and as a picture.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+example=${1:-examples/hello.prg}
+work=build/demo
+mkdir -p "$work"
+cp "$example" "$work/"
+name=$(basename "$example")
+cd "$work"
+../bin/velmarc "$name"
+../bin/zxrun "$name.asm" --png "${name%.prg}.png"
+echo "Assembler text: $work/$name.asm    screen picture: $work/${name%.prg}.png"
