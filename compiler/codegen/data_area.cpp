@@ -3,14 +3,13 @@
 #include <string>
 
 #include "compiler/codegen/font_code.h"
+#include "compiler/codegen/output_lines.h"
 #include "compiler/tables/string_pool.h"
 
 namespace velmar {
 
 namespace {
 
-const char kCarriageReturnLine[] = "\r\r\n";
-const char kLineEnd[] = "\r\n";
 
 std::string Directive(const std::string& label, const char* directive, const std::string& operand) {
     return label + "\t" + directive + "\t" + operand + kLineEnd;

@@ -1,6 +1,7 @@
 #include "compiler/codegen/emitter.h"
 
 #include "compiler/codegen/op_catalogue.h"
+#include "compiler/codegen/output_lines.h"
 #include "compiler/reader/source_reader.h"
 #include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
@@ -10,7 +11,6 @@ namespace velmar {
 namespace {
 
 const char kIndent[] = "      ";
-const char kLineEnd[] = "\r\n";
 
 void Substitute(std::string& line, const std::string& placeholder, const std::string& value) {
     for (size_t at = line.find(placeholder); at != std::string::npos;

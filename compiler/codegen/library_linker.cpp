@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "compiler/codegen/output_lines.h"
+
 namespace velmar {
 
 namespace {
@@ -15,7 +17,6 @@ const char* const kSectionNames[kLibrarySectionCount] = {
 };
 
 const char kLibraryFileName[] = "libasm.lib";
-const char kCarriageReturnLine[] = "\r\r\n";
 
 // A marker is ";", any character, "=====", any character, then the section name up to
 // the next blank. A marker without that blank names the rest of its line.
@@ -44,7 +45,7 @@ void CopyMarkedSections(CompilationFiles& files, ByteReader& library) {
     std::string line;
     while (library.NextLine(line)) {
         if (IsSectionMarker(line)) include = SectionUsed(files.LibrarySections, MarkerSectionName(line));
-        if (include) files.OutputFile.Write(line + "\r\n");
+        if (include) files.OutputFile.Write(line + kLineEnd);
     }
 }
 
@@ -63,12 +64,12 @@ void MarkLibrarySection(CompilerState& state, uint8_t row) {
 void CopyLibrary(CompilerState& state) {
     CompilationFiles& files = state.Files;
     files.OutputFile.Write(kCarriageReturnLine);
-    files.OutputFile.Write("; ***** Library Code ***** \r\n");
+    files.OutputFile.Write(std::string("; ***** Library Code ***** ") + kLineEnd);
     ByteReader library;
     files.LibraryCopied = OpenLibrary(files, library);
     if (files.LibraryCopied) CopyMarkedSections(files, library);
     files.OutputFile.Write(kCarriageReturnLine);
-    files.OutputFile.Write("; ***** Library Ends *****\r\n");
+    files.OutputFile.Write(std::string("; ***** Library Ends *****") + kLineEnd);
 }
 
 }  // namespace velmar

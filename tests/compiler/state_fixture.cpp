@@ -1,52 +1,36 @@
 #include "state_fixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "compiler/codegen/library_linker.h"
 #include "compiler/tables/symbol_table.h"
+#include "tests/support/file_bytes.h"
 
 namespace velmar {
 
-namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace
+using velmar_test::ReadBytes;
+using velmar_test::WriteBytes;
 
 StateFixture::StateFixture(const std::string& source) : state_(files_) {
-    char pattern[] = "/tmp/velmar-unit-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    std::ofstream(folder_ + "/source.prg", std::ios::binary) << source;
-    files_.SourceFile.Open(folder_ + "/source.prg");
-    files_.OutputFile.Create(folder_ + "/out.asm");
-    files_.ListingFile.Create(folder_ + "/error.prg");
+    WriteBytes("source.prg", source);
+    files_.SourceFile.Open("source.prg");
+    files_.OutputFile.Create("out.asm");
+    files_.ListingFile.Create("error.prg");
     ResetLibrarySections(files_.LibrarySections);
     std::copy(std::begin(PredefinedTypes), std::end(PredefinedTypes), state_.Types.begin());
     state_.TypeCount = 8;
 }
 
-StateFixture::~StateFixture() { std::filesystem::remove_all(folder_); }
-
 std::string StateFixture::Output() {
     files_.OutputFile.Close();
-    std::string bytes = ReadBytes(folder_ + "/out.asm");
-    files_.OutputFile.Create(folder_ + "/out.asm");
+    std::string bytes = ReadBytes("out.asm");
+    files_.OutputFile.Create("out.asm");
     return bytes;
 }
 
 std::string StateFixture::Listing() {
     if (files_.ListingFile.IsOpen()) files_.ListingFile.Close();
-    return ReadBytes(folder_ + "/error.prg");
+    return ReadBytes("error.prg");
 }
 
 }  // namespace velmar

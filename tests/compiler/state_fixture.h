@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/tables/compiler_state.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmar {
 
@@ -12,14 +13,13 @@ class StateFixture {
 public:
     // `source` is the text the reader will see; the first token is not read yet.
     explicit StateFixture(const std::string& source = "");
-    ~StateFixture();
 
     CompilerState& State() { return state_; }
     std::string Output();   // what has been written to the output since the last call
     std::string Listing();
 
 private:
-    std::string folder_;
+    velmar_test::TempFolder folder_;
     CompilationFiles files_;
     CompilerState state_;
 };
