@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "tests/cli/run_process.h"
+#include "tests/support/run_process.h"
 #include "tests/support/asm_parts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_library.h"
