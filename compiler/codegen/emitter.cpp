@@ -41,17 +41,21 @@ const OpTemplate* TemplateFor(CompilerState& state, uint8_t op, const std::strin
 
 }  // namespace
 
+// Pieces are written one after the other, never joined: a line may hold a name of any length.
 void EmitText(CompilerState& state, const std::string& text) {
-    state.Files.OutputFile.Write(kIndent + text);
+    state.Files.OutputFile.Write(kIndent);
+    state.Files.OutputFile.Write(text);
 }
 
 void EmitLine(CompilerState& state, const std::string& text) {
-    EmitText(state, text + kLineEnd);
+    EmitText(state, text);
+    state.Files.OutputFile.Write(kLineEnd);
 }
 
 void EmitOp(CompilerState& state, uint8_t op, int32_t number, const std::string& text) {
     if (op == opLabel) {
-        state.Files.OutputFile.Write(text + kLineEnd);
+        state.Files.OutputFile.Write(text);
+        state.Files.OutputFile.Write(kLineEnd);
         return;
     }
     const OpTemplate* form = TemplateFor(state, op, text);

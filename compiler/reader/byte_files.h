@@ -2,6 +2,8 @@
 // line-end translation); a failed read or write throws FileFailure with the system's words.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,6 +16,15 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+// What makes two names the same file: links of either kind share device and inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 // A text file read byte by byte; a byte 26 (Ctrl+Z) ends it as the physical end does.
 class ByteReader {
 public:
@@ -22,6 +33,8 @@ public:
     bool AtEnd();            // no further byte can be read
     unsigned char Next();    // the next byte; only when !AtEnd()
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
+    bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
@@ -29,6 +42,7 @@ private:
 
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
     std::vector<unsigned char> buffer_;
     size_t position_ = 0;
     size_t size_ = 0;
@@ -37,16 +51,20 @@ private:
 
 class ByteWriter {
 public:
-    bool Create(const std::string& fileName);  // false when it cannot be created
+    // False when it cannot be created or is one of the files being read; such a file is
+    // left as it is, nothing truncated.
+    bool Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead = {});
     void Write(const std::string& bytes);
     void Write(char byte);
     void Close();                              // flushes; reports a failure
     bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
 };
 
 }  // namespace velmar

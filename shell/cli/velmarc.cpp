@@ -1,67 +1,69 @@
 // velmarc: the command-line front end. Compiles one .prg file as the window's button does.
-#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "compiler/compilation.h"
+#include "shell/console_lines.h"
 #include "shell/executable_dir.h"
 #include "shell/exit_codes.h"
 
 namespace {
 
-const char kUsageLine[] = "usage: velmarc [-h | --help | --version] FILE.prg\n";
+const char kProgram[] = "velmarc";
+const char kUsageLine[] = "usage: velmarc [-h | --help | --version] [--] FILE.prg";
 
-void PrintHelp() {
-    std::printf("%s", kUsageLine);
-    std::printf(
-        "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
-        "sections of the run-time library libasm.lib that the program uses. The listing is\n"
-        "written to error.prg in the current folder.\n"
-        "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
-        "\nexit codes:\n"
-        "  0  compiled\n"
-        "  1  the source or error.prg cannot be opened\n"
-        "  2  the output file cannot be created\n"
-        "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
-        "  4  another read or write failure\n"
-        " 64  wrong invocation\n");
+const char kHelp[] =
+    "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
+    "sections of the run-time library libasm.lib that the program uses. The listing is\n"
+    "written to error.prg in the current folder.\n"
+    "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
+    "-- ends the options, for a FILE.prg that begins with a dash.\n"
+    "\nexit codes:\n"
+    "  0  compiled\n"
+    "  1  the source or error.prg cannot be opened\n"
+    "  2  the output file cannot be created\n"
+    "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
+    "  4  another read or write failure, or not enough memory\n"
+    " 64  wrong invocation";
+
+int Say(std::FILE* stream, const std::string& line, int code) {
+    return velmar::EndWithLine(stream, line, code, kProgram);
 }
 
 int Compile(const std::string& source) {
     try {
         velmar::CompileResult result =
             velmar::CompileFile({source, velmar::InstalledLibraryPath()});
-        if (!result.libraryCopied)
-            std::fprintf(stderr, "velmarc: warning: libasm.lib not found; no library code copied\n");
-        std::printf("%s\n", velmar::SuccessMessage(source).c_str());
-        return velmar::kExitSuccess;
+        if (!result.libraryCopied &&
+            Say(stderr, "velmarc: warning: libasm.lib not found; no library code copied", 0) != 0)
+            return velmar::kExitFileFailure;
+        return Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
     } catch (const velmar::CompileError& error) {
-        std::fprintf(stderr, "%s:%d: error: %s\n", source.c_str(), error.Line(),
-                     error.Message().c_str());
-        return velmar::kExitCompileError;
+        return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
+                   velmar::kExitCompileError);
     } catch (const velmar::OpenFailure& failure) {
-        std::printf("%s\n", failure.what());
-        return failure.ExitCode();
-    } catch (const velmar::FileFailure& failure) {
-        std::fprintf(stderr, "velmarc: %s\n", failure.what());
-        return velmar::kExitFileFailure;
+        return Say(stdout, failure.what(), failure.ExitCode());
+    } catch (const std::bad_alloc&) {
+        return velmar::EndWithFailure("out of memory", kProgram);
+    } catch (const std::exception& failure) {
+        return velmar::EndWithFailure(failure.what(), kProgram);
     }
 }
+
+bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help"))) {
-        PrintHelp();
-        return velmar::kExitSuccess;
-    }
-    if (argc == 2 && !std::strcmp(argv[1], "--version")) {
-        std::printf("velmarc %s\n", VELMAR_VERSION);
-        return velmar::kExitSuccess;
-    }
-    if (argc != 2 || argv[1][0] == '\0' || (argv[1][0] == '-' && argv[1][1] != '\0')) {
-        std::fputs(kUsageLine, stderr);
-        return velmar::kExitUsage;
-    }
-    return Compile(argv[1]);
+    if (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))
+        return Say(stdout, std::string(kUsageLine) + "\n" + kHelp, velmar::kExitSuccess);
+    if (argc == 2 && !std::strcmp(argv[1], "--version"))
+        return Say(stdout, std::string("velmarc ") + VELMAR_VERSION, velmar::kExitSuccess);
+    const bool endOfOptions = argc == 3 && !std::strcmp(argv[1], "--");
+    const char* source = endOfOptions ? argv[2] : argc == 2 ? argv[1] : "";
+    if (source[0] == '\0' || (!endOfOptions && IsOption(source)))
+        return Say(stderr, kUsageLine, velmar::kExitUsage);
+    return Compile(source);
 }
