@@ -16,9 +16,10 @@ namespace {
 
 const char kListingFileName[] = "error.prg";
 
-// The stack of the compiling thread: the deepest nesting the parser accepts needs well
-// under a kilobyte a level in an optimised build, several in a sanitised or unoptimised one.
-constexpr std::size_t kCompilerStackBytes = NestingGuard::kMaxNesting * std::size_t{16384};
+// The stack of the compiling thread. The deepest level of nesting takes under 600 bytes
+// in an optimised build and about 2.1 KB under AddressSanitizer (nested indexes, the
+// hungriest construct); 8 KB a level leaves room for unoptimised builds.
+constexpr std::size_t kCompilerStackBytes = NestingGuard::kMaxNesting * std::size_t{8192};
 
 // Every file read is open before a file is created, and no created file may be one of them
 // (nor may the listing be the output).

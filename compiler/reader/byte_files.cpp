@@ -72,15 +72,17 @@ bool ByteReader::NextLine(std::string& line) {
 }
 
 // Opened without truncation first, so that a name that leads to a file being read (a
-// symbolic or hard link) is refused before a byte of it is lost.
+// symbolic or hard link) is refused before a byte of it is lost. Devices and pipes are
+// never truncated and may be shared (/dev/null for both output and listing).
 bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
     fileName_ = fileName;
     int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     struct stat info;
     bool usable = fstat(descriptor, &info) == 0 &&
-                  std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) == filesRead.end() &&
-                  (!S_ISREG(info.st_mode) || ftruncate(descriptor, 0) == 0);
+                  (!S_ISREG(info.st_mode) ||
+                   (std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) == filesRead.end() &&
+                    ftruncate(descriptor, 0) == 0));
     file_.reset(usable ? fdopen(descriptor, "wb") : nullptr);
     if (!file_) {
         close(descriptor);
