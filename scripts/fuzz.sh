@@ -7,7 +7,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 # The targets write their files for every input: a memory file system keeps that cheap.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
-work=build-asan/fuzz
+# Absolute paths: the targets work in a private current folder of their own.
+work=$PWD/build-asan/fuzz
+rm -rf "$work/crashes"
 mkdir -p "$work/compile" "$work/library" "$work/crashes"
 find examples tests -name '*.prg' -exec cp {} "$work/compile/" \;
 cp tests/robust/compile/* "$work/compile/" 2>/dev/null || true
@@ -17,7 +19,7 @@ cp tests/robust/library/* "$work/library/" 2>/dev/null || true
 status=0
 for target in compile library; do
   echo "== ${target}_fuzzer, $seconds s"
-  if ! build-asan/bin/${target}_fuzzer "$work/$target" -dict=tests/fuzz/keywords.dict \
+  if ! build-asan/bin/${target}_fuzzer "$work/$target" -dict="$PWD/tests/fuzz/keywords.dict" \
       -max_total_time="$seconds" -artifact_prefix="$work/crashes/" -print_final_stats=1 \
       2>&1 | grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)'; then
     status=1

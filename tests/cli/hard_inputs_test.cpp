@@ -162,14 +162,33 @@ INSTANTIATE_TEST_SUITE_P(
                     NestingCase{"Elses", "", "IF X THEN X := 1 ELSE ", "X := 1;"}),
     [](const testing::TestParamInfo<NestingCase>& info) { return info.param.name; });
 
-// An allocation that fails ends in one line and exit code 4, not in an abort.
-TEST(OutOfMemory, EndsWithExitCode4) {
+struct MemoryCase {
+    std::string name;
+    size_t nameBytes, addressSpaceBytes;
+    ProcessResult expected;
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.name; }
+
+class LittleMemory : public InFreshFolder<testing::TestWithParam<MemoryCase>> {};
+
+// A long name is held once, in the token's own buffer; an allocation that fails ends in
+// one line and exit code 4, not in an abort.
+TEST_P(LittleMemory, NameOfAProcedure) {
     if (kSanitized) GTEST_SKIP() << "the sanitizers do not run under an address-space limit";
-    TempFolder folder;
-    StreamedSource source("prog.prg", "PROCEDURE ", "N", 300 * kMegabyte, "; BEGIN END; BEGIN END.");
-    EXPECT_EQ(LimitedVelmarc(0, 200 * kMegabyte),
-              (ProcessResult{4, "", "velmarc: out of memory\n"}));
+    WriteBytes("libasm.lib", FixtureLibrary());
+    fs::create_symlink("/dev/null", "prog.prg.asm");
+    StreamedSource source("prog.prg", "PROCEDURE ", "N", GetParam().nameBytes,
+                          "; BEGIN END; BEGIN END.");
+    EXPECT_EQ(LimitedVelmarc(0, GetParam().addressSpaceBytes), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, LittleMemory,
+    testing::Values(MemoryCase{"FitsOnce", 40 * kMegabyte, 150 * kMegabyte, kCompiled},
+                    MemoryCase{"DoesNotFit", 300 * kMegabyte, 200 * kMegabyte,
+                               {4, "", "velmarc: out of memory\n"}}),
+    [](const testing::TestParamInfo<MemoryCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmar_test
