@@ -7,7 +7,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 # The targets write their files for every input: a memory file system keeps that cheap.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
-# Absolute paths: the targets work in a private current folder of their own.
 work=$PWD/build-asan/fuzz
 rm -rf "$work/crashes"
 mkdir -p "$work/compile" "$work/library" "$work/crashes"

@@ -64,33 +64,29 @@ TEST_P(FileLayout, EndsInItsOneOutcomeAndKeepsTheFilesRead) {
 void Link(const std::string& target, const std::string& name) { fs::create_symlink(target, name); }
 void HardLink(const std::string& target, const std::string& name) { fs::create_hard_link(target, name); }
 
+// With no library in work/, so that the installed one is read.
+std::function<void()> LinkWithoutOwnLibrary(const std::string& target, const std::string& name) {
+    return [=] {
+        fs::remove("libasm.lib");
+        Link(target, name);
+    };
+}
+
 const LayoutCase kLayouts[] = {
     {"OutputLinkToSource", [] { Link("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
     {"OutputHardLinkToSource", [] { HardLink("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
     {"OutputLinkToLibrary", [] { Link("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
     {"OutputHardLinkToLibrary", [] { HardLink("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
-    {"OutputLinkToInstalledLibrary",
-     [] {
-         fs::remove("libasm.lib");
-         Link(kInstalledLibrary, "prog.prg.asm");
-     },
+    {"OutputLinkToInstalledLibrary", LinkWithoutOwnLibrary(kInstalledLibrary, "prog.prg.asm"),
      {2, kOutputRefused, ""}},
     // The library is found before the output creates a file under its name.
-    {"OutputDanglingLinkNamedLikeTheLibrary",
-     [] {
-         fs::remove("libasm.lib");
-         Link("libasm.lib", "prog.prg.asm");
-     },
+    {"OutputDanglingLinkNamedLikeTheLibrary", LinkWithoutOwnLibrary("libasm.lib", "prog.prg.asm"),
      {0, kCompiled, ""}},
     {"ListingLinkToSource", [] { Link("prog.prg", "error.prg"); }, {1, kListingRefused, ""}},
     {"ListingHardLinkToSource", [] { HardLink("prog.prg", "error.prg"); }, {1, kListingRefused, ""}},
     {"ListingLinkToLibrary", [] { Link("libasm.lib", "error.prg"); }, {1, kListingRefused, ""}},
     {"ListingHardLinkToLibrary", [] { HardLink("libasm.lib", "error.prg"); }, {1, kListingRefused, ""}},
-    {"ListingLinkToInstalledLibrary",
-     [] {
-         fs::remove("libasm.lib");
-         Link(kInstalledLibrary, "error.prg");
-     },
+    {"ListingLinkToInstalledLibrary", LinkWithoutOwnLibrary(kInstalledLibrary, "error.prg"),
      {1, kListingRefused, ""}},
     {"ListingLinkToOutput", [] { Link("prog.prg.asm", "error.prg"); }, {1, kListingRefused, ""}},
     {"SourceIsAFolder",

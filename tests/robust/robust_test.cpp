@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "tests/support/file_bytes.h"
-#include "tests/support/fixture_library.h"
 #include "tests/support/invariants.h"
-#include "tests/support/temp_folder.h"
 
 namespace velmar_test {
 namespace {
@@ -32,22 +30,13 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
 
 class BrokeTheCompiler : public testing::TestWithParam<std::string> {};
 
-TEST_P(BrokeTheCompiler, KeepsTheInvariants) {
-    std::string source = ReadBytes(GetParam());
-    TempFolder folder;
-    WriteBytes("libasm.lib", FixtureLibrary());
-    EXPECT_EQ(CheckCompilation(source), "");
-}
+TEST_P(BrokeTheCompiler, KeepsTheInvariants) { EXPECT_EQ(CheckCompilation(ReadBytes(GetParam())), ""); }
 
 INSTANTIATE_TEST_SUITE_P(Robust, BrokeTheCompiler, testing::ValuesIn(Inputs("compile")), TestName);
 
 class BrokeTheLibraryReader : public testing::TestWithParam<std::string> {};
 
-TEST_P(BrokeTheLibraryReader, KeepsTheCopyRules) {
-    std::string input = ReadBytes(GetParam());
-    TempFolder folder;
-    EXPECT_EQ(CheckLibraryCopy(input), "");
-}
+TEST_P(BrokeTheLibraryReader, KeepsTheCopyRules) { EXPECT_EQ(CheckLibraryCopy(ReadBytes(GetParam())), ""); }
 
 INSTANTIATE_TEST_SUITE_P(Robust, BrokeTheLibraryReader, testing::ValuesIn(Inputs("library")), TestName);
 

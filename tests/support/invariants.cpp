@@ -1,70 +1,36 @@
 #include "tests/support/invariants.h"
 
 #include <algorithm>
-#include <exception>
 #include <set>
 
 #include "compiler/codegen/library_linker.h"
-#include "compiler/compilation.h"
+#include "tests/support/compiled_program.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_library.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmar_test {
 namespace {
 
-struct Outcome {
-    bool compiled = false;
-    int line = 0;
-    std::string message;
-    std::string output;
-    std::string listing;
-
-    bool operator==(const Outcome& other) const {
-        return compiled == other.compiled && line == other.line && message == other.message &&
-               output == other.output && listing == other.listing;
-    }
-};
-
 // Everything the compiler may ever read of a source: up to the first Ctrl+Z.
 std::string ReadablePart(const std::string& source) { return source.substr(0, source.find('\x1a')); }
 
-bool StartsWith(const std::string& text, const std::string& prefix, size_t length) {
-    return length <= text.size() && length <= prefix.size() && text.compare(0, length, prefix, 0, length) == 0;
-}
-
-Outcome Compile(std::string& failure) {
-    Outcome outcome;
-    try {
-        velmar::CompileFile({"fuzz.prg", ""});
-        outcome.compiled = true;
-    } catch (const velmar::CompileError& error) {
-        outcome.line = error.Line();
-        outcome.message = error.Message();
-    } catch (const std::exception& error) {
-        failure = std::string("neither success nor a compile error: ") + error.what();
-    }
-    outcome.output = ReadBytes("fuzz.prg.asm");
-    outcome.listing = ReadBytes("error.prg");
-    return outcome;
-}
-
-std::string CheckListing(const Outcome& outcome, const std::string& readable) {
-    std::string marker = outcome.compiled ? "" : "      << \a(" + std::to_string(outcome.line) +
-                                                     ") Error: " + outcome.message + ". >>";
+std::string CheckListing(const Compilation& outcome, const std::string& readable) {
+    std::string marker = outcome.compiled ? "" : ErrorMarker(outcome.errorLine, outcome.errorMessage);
     const std::string& listing = outcome.listing;
-    if (listing.size() < marker.size() || listing.compare(listing.size() - marker.size(), marker.size(), marker) != 0)
+    if (listing.size() < marker.size() || listing.substr(listing.size() - marker.size()) != marker)
         return "the listing does not end in the one marker";
-    if (!StartsWith(readable, listing, listing.size() - marker.size()))
-        return "the listing is not the bytes read so far";
+    std::string read = listing.substr(0, listing.size() - marker.size());
+    if (readable.compare(0, read.size(), read) != 0) return "the listing is not the bytes read so far";
     return "";
 }
 
-std::string CheckLine(const Outcome& outcome, const std::string& readable) {
+std::string CheckLine(const Compilation& outcome, const std::string& readable) {
     if (outcome.compiled) return "";
     long lineEnds = std::count(readable.begin(), readable.end(), '\r') +
                     std::count(readable.begin(), readable.end(), '\n');
-    if (outcome.line < 1 || outcome.line > lineEnds + 1)
-        return "line " + std::to_string(outcome.line) + " lies outside the source";
+    if (outcome.errorLine < 1 || outcome.errorLine > lineEnds + 1)
+        return "line " + std::to_string(outcome.errorLine) + " lies outside the source";
     return "";
 }
 
@@ -93,17 +59,16 @@ std::string ExpectedBlock(const std::string& library, unsigned usedRows) {
 }  // namespace
 
 std::string CheckCompilation(const std::string& source) {
-    WriteBytes("fuzz.prg", source);
-    std::string failure;
-    Outcome first = Compile(failure);
-    if (!failure.empty()) return failure;
-    if (ReadBytes("fuzz.prg") != source) return "the source was changed";
+    Compilation first = CompileSource(source);
+    if (first.source != source) return "the source was changed";
     const std::string readable = ReadablePart(source);
     for (const std::string& problem : {CheckListing(first, readable), CheckLine(first, readable)})
         if (!problem.empty()) return problem;
-    Outcome second = Compile(failure);
-    if (!failure.empty()) return failure;
-    if (!(second == first)) return "a second run gave other bytes";
+    Compilation second = CompileSource(source);
+    if (second.compiled != first.compiled || second.errorLine != first.errorLine ||
+        second.errorMessage != first.errorMessage || second.output != first.output ||
+        second.listing != first.listing)
+        return "a second run gave other bytes";
     return "";
 }
 
@@ -112,6 +77,7 @@ std::string CheckLibraryCopy(const std::string& input) {
     unsigned usedRows = 0;
     for (int i = 2; i >= 0; --i) usedRows = usedRows << 8 | static_cast<unsigned char>(input[i]);
     const std::string library = input.substr(3);
+    TempFolder folder;
     WriteBytes("libasm.lib", library);
     {
         velmar::CompilationFiles files;
