@@ -37,7 +37,7 @@ void ScanStringLiteral(CompilerState& state) {
     ReadNextChar(state);
     for (;;) {
         if (state.SourceExhausted) AbortCompile(state, "Unexpected end of file in string");
-        if (state.Look == '\r') AbortCompile(state, "String exceeds line");
+        if (state.Look == '\r' || state.Look == '\n') AbortCompile(state, "String exceeds line");
         if (state.Look == '\'') {
             ReadNextChar(state);
             if (state.Look != '\'' || state.SourceExhausted) break;
@@ -102,6 +102,7 @@ void NextToken(CompilerState& state) {
         state.Token = tkNone;
         state.TokenValue = 0;
         SkipWhite(state);
+        state.TokenLine = state.LineNo + 1;  // errors about the token, or an unclosed comment
         char c = state.Look;
         if (c == '$') {
             ReadNextChar(state);

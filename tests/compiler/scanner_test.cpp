@@ -137,13 +137,31 @@ TEST(ScannerTest, GetNameAndGetNumber) {
     }
 }
 
-TEST(ScannerTest, LineNumbersCountCarriageReturnsOnly) {
-    StateFixture fixture("a\r\nb\nc\r\n\r\nd");
+TEST(ScannerTest, EachOfCrLfCrAndLfEndsOneLine) {
+    StateFixture fixture("a\r\nb\nc\r\n\r\nd\n\re");
     CompilerState& state = fixture.State();
     ReadNextChar(state);
-    std::vector<int32_t> lines;
-    for (NextToken(state); state.Token == tkIdent; NextToken(state)) lines.push_back(state.LineNo);
-    EXPECT_EQ(lines, (std::vector<int32_t>{1, 1, 2, 3}));
+    std::vector<int64_t> lines;
+    for (NextToken(state); state.Token == tkIdent; NextToken(state))
+        lines.push_back(state.TokenLine);
+    EXPECT_EQ(lines, (std::vector<int64_t>{1, 2, 3, 5, 7}));
+}
+
+TEST(ScannerTest, LineNumbersGoBeyond32Bits) {
+    StateFixture fixture("\n\nx 'y");
+    CompilerState& state = fixture.State();
+    state.LineNo = INT32_MAX;
+    ReadNextChar(state);
+    NextToken(state);
+    EXPECT_EQ(state.TokenLine, int64_t{INT32_MAX} + 3);
+    try {
+        NextToken(state);
+        FAIL() << "no error";
+    } catch (const CompileError& error) {
+        EXPECT_EQ(error.Line(), 2147483650);
+        EXPECT_EQ(fixture.Listing(),
+                  "\n\nx 'y      << \a(2147483650) Error: Unexpected end of file in string. >>");
+    }
 }
 
 TEST(ScannerTest, OperatorClassesAreRanges) {
