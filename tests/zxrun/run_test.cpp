@@ -1,11 +1,11 @@
 // Hand-written programs run on the emulated Spectrum: border, screen, variables, time, keys.
-#include "tools/zxrun/assembler.h"
+#include "tape/assembler.h"
+#include "tape/temp_folder.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
-#include "tools/zxrun/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -14,6 +14,8 @@
 
 namespace zxrun {
 namespace {
+
+using namespace tape;
 
 const MachineState& Booted() {
     static const MachineState booted = BootRom(kDefaultRomPath);
