@@ -19,6 +19,10 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow);
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
 
 // String expressions and the statement that starts with a name.
+// The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
+uint8_t DeclaredCapacity(const SymbolRec& symbol);
+// Clears string_temp and appends a string expression's operands to it.
+void CompileStringInTemp(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);
