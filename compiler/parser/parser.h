@@ -8,6 +8,8 @@ namespace velmar {
 
 // Arithmetic and relational expressions: the value ends up in HL.
 void CompileExpression(CompilerState& state);
+// The condition of IF, WHILE or UNTIL: the one expression whose relations may jump.
+void CompileCondition(CompilerState& state);
 void CompileTerm(CompilerState& state);
 void CompileRelation(CompilerState& state);
 void CompileFactor(CompilerState& state);

@@ -91,6 +91,9 @@ struct CompilerState {
     std::string ExitLabel;
     std::string ProgramName;
 
+    // True while a condition is compiled with nothing of its own on the Z80 stack: only then
+    // may a relation jump to ExitLabel.
+    bool RelationsAllowed = false;
     // Local labels of ">=" already written under each exit label.
     std::unordered_map<std::string, int> GreaterEqualLabels;
     int Nesting = 0;  // depth of statements and expressions being compiled
