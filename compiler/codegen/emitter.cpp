@@ -41,21 +41,28 @@ const OpTemplate* TemplateFor(CompilerState& state, uint8_t op, const std::strin
 
 }  // namespace
 
+void WriteCode(CompilerState& state, const std::string& code) {
+    if (state.HeldCode)
+        state.HeldCode->Pending += code;
+    else
+        state.Files.OutputFile.Write(code);
+}
+
 // Pieces are written one after the other, never joined: a line may hold a name of any length.
 void EmitText(CompilerState& state, const std::string& text) {
-    state.Files.OutputFile.Write(kIndent);
-    state.Files.OutputFile.Write(text);
+    WriteCode(state, kIndent);
+    WriteCode(state, text);
 }
 
 void EmitLine(CompilerState& state, const std::string& text) {
     EmitText(state, text);
-    state.Files.OutputFile.Write(kLineEnd);
+    WriteCode(state, kLineEnd);
 }
 
 void EmitOp(CompilerState& state, uint8_t op, int32_t number, const std::string& text) {
     if (op == opLabel) {
-        state.Files.OutputFile.Write(text);
-        state.Files.OutputFile.Write(kLineEnd);
+        WriteCode(state, text);
+        WriteCode(state, kLineEnd);
         return;
     }
     const OpTemplate* form = TemplateFor(state, op, text);
