@@ -120,7 +120,9 @@ const HugeCase kHugeLines[] = {
     {"Literal", "BEGIN WRITE('", "a", kHundredMegabytes, "') END.",
      {3, "", "prog.prg:1: error: String constant too long\n"}},
     {"Comment", "{", " ", kHundredMegabytes, "} BEGIN END.", kCompiled},
-    {"Number", "VAR X: WORD; BEGIN X := ", "9", kHundredMegabytes, " END.", kCompiled},
+    {"Number", "VAR X: WORD; BEGIN X := ", "9", kHundredMegabytes, " END.",
+     {3, "", "prog.prg:1: error: Number too large\n"}},
+    {"NumberOfZeros", "VAR X: WORD; BEGIN X := ", "0", kHundredMegabytes, " END.", kCompiled},
     {"Semicolons", "BEGIN ", ";", 20 * kMegabyte / kScale, " END.", kCompiled},
     {"PlusOneChain", "VAR X: WORD; BEGIN X := 1", "+1", 2 * kMegabyte / kScale, " END.", kCompiled},
 };
