@@ -10,7 +10,7 @@ void InitCompiler(CompilerState& state) {
     state.LineNo = 0;
     state.LabelCount = 0;
     state.Symbols.clear();
-    state.LastSymbolRow.clear();
+    state.LastSymbolRow.Clear();
     state.StringConsts.clear();
     std::copy(std::begin(PredefinedTypes), std::end(PredefinedTypes), state.Types.begin());
     state.TypeCount = 8;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/reader/byte_files.h"
+#include "compiler/tables/name_index.h"
 
 namespace velmar {
 
@@ -67,7 +68,7 @@ struct CompilerState {
     bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
 
     std::vector<SymbolRec> Symbols;
-    std::unordered_map<std::string, int32_t> LastSymbolRow;  // the row each name finds
+    NameIndex LastSymbolRow;  // the row each name finds
     std::array<TypeRec, 8> Types{};
     int32_t TypeCount = 0;
 
