@@ -78,7 +78,8 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 41 opSetRow */ {{"ld     a,l", "ld     (row_screen),a"}, {10}},
     /* 42 opClearScreen */ {{"call  clrscr"}, {12}},
     /* 43 opSetAttribute */ {{"ld    a,l", "ld    (attr_screen),a"}, {10}},
-    /* 44 opSetBorder */ {{"ld    a,l", "call  8859"}, {}},
+    /* 44 opSetBorder: the ROM keeps the colour for BASIC's lower screen, which must be 0..7 */
+    {{"ld    a,l", "and   7", "call  8859"}, {}},
     /* 45 opReadString */
     {{"call  read_key_string", "ld    hl,string_temp", "ld    de,{text}", "ld    c,(hl)",
       "ld    b,0", "inc   bc", "ldir"}, kReadStringSections},

@@ -61,7 +61,8 @@ struct CompilerState {
     CompilationFiles& Files;
 
     char Look = 0;
-    int32_t LineNo = 0;
+    int64_t LineNo = 0;     // line ends read so far: CR LF, CR and LF each count one
+    int64_t TokenLine = 1;  // the line on which the current token starts
     std::string TokenText;
     uint8_t Token = 0;
     int32_t TokenValue = 0;

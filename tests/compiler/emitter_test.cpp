@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmitCase{41, 0, "", {"ld     a,l", "ld     (row_screen),a"}, {10}},
         EmitCase{42, 0, "", {"call  clrscr"}, {12}},
         EmitCase{43, 0, "", {"ld    a,l", "ld    (attr_screen),a"}, {10}},
-        EmitCase{44, 0, "", {"ld    a,l", "call  8859"}, {}},
+        EmitCase{44, 0, "", {"ld    a,l", "and   7", "call  8859"}, {}},
         EmitCase{45, 0, "_S",
                  {"call  read_key_string", "ld    hl,string_temp", "ld    de,_S", "ld    c,(hl)",
                   "ld    b,0", "inc   bc", "ldir"}, {2, 3, 4, 5, 8, 9, 10, 11, 15, 18}},

@@ -45,10 +45,9 @@ const DeclarationCase kDeclarations[] = {
     {"VariableNamedLikeAType", "VAR Word: WORD; BEGIN END.", "_WORD\tdefw\t0\r\n"},
     {"HexadecimalBounds", "VAR A: ARRAYBYTE[$10, $ff]; BEGIN END.",
      "_A\tdup\t16*255\r\n\tdefb\t0\r\n\tedup\r\n"},
-    {"BoundsKeepTheirLow16Bits",
-     "VAR W: ARRAYWORD[65536]; Q: ARRAYSTRING[2, 65535]; S: STRING[65537]; BEGIN END.",
-     "_W\tdup\t0*1\r\n\tdefw\t0\r\n\tedup\r\n_Q\tdup\t2*0\r\n\tdefb\t0\r\n\tedup\r\n"
-     "_S\tdefb\t0\r\n\tdup\t1\r\n\tdefb\t32\r\n\tedup\r\n"},
+    {"StringArrayElementSizeWrapsIn16Bits",
+     "VAR W: ARRAYWORD[65535]; Q: ARRAYSTRING[2, 65535]; BEGIN END.",
+     "_W\tdup\t65535*1\r\n\tdefw\t0\r\n\tedup\r\n_Q\tdup\t2*0\r\n\tdefb\t0\r\n\tedup\r\n"},
     {"SectionsAndSemicolonsAroundProcedures",
      "; VAR A: WORD; ; VAR PROCEDURE P; BEGIN END; VAR B: BYTE; ; BEGIN END.",
      "_A\tdefw\t0\r\n_B\tdefb\t0\r\n"},

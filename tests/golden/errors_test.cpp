@@ -1,5 +1,5 @@
-// Compile errors: the message, the line number (carriage returns read + 1) and the listing at
-// the moment of the error (the source read so far, then the marker with no line end).
+// Compile errors: the message, the line on which the token of the error starts, and the
+// listing at the moment of the error (the source read so far, then the marker, no line end).
 #include <gtest/gtest.h>
 
 #include "tests/golden/generated_sources.h"
@@ -30,13 +30,17 @@ TEST_P(CompileErrors, ReportMessageLineAndListing) {
 }
 
 const ErrorCase kErrors[] = {
-    // Reader and scanner.
+    // Reader and scanner: the line is the one on which the token of the error starts.
     {"MissingFactorAfterLineEnd", "VAR X: WORD;\r\nBEGIN\r\nX := ;\r\nEND.\r\n",
-     "VAR X: WORD;\r\nBEGIN\r\nX := ;\r", 4, "Error in expression"},
-    {"LineFeedsAloneAreNotCounted", "VAR X: WORD;\nBEGIN\nX := ;\nEND.\n",
-     "VAR X: WORD;\nBEGIN\nX := ;\n", 1, "Error in expression"},
+     "VAR X: WORD;\r\nBEGIN\r\nX := ;\r", 3, "Error in expression"},
+    {"LineFeedsAloneAreCounted", "VAR X: WORD;\nBEGIN\nX := ;\nEND.\n",
+     "VAR X: WORD;\nBEGIN\nX := ;\n", 3, "Error in expression"},
     {"CarriageReturnsAloneAreCounted", "VAR X: WORD;\rBEGIN\rX := ;\rEND.",
-     "VAR X: WORD;\rBEGIN\rX := ;\r", 4, "Error in expression"},
+     "VAR X: WORD;\rBEGIN\rX := ;\r", 3, "Error in expression"},
+    {"MixedLineEnds", "VAR X: WORD;\r\n\n\rBEGIN\nX := ;\r\nEND.",
+     "VAR X: WORD;\r\n\n\rBEGIN\nX := ;\r", 5, "Error in expression"},
+    {"TokenAfterBlankLines", "VAR X: WORD;\r\nBEGIN\r\nX := 1 +\r\n\r\n\r\n;\r\nEND.",
+     "VAR X: WORD;\r\nBEGIN\r\nX := 1 +\r\n\r\n\r\n;\r", 6, "Error in expression"},
     {"CarriageReturnsInCommentsAreCounted", "BEGIN { one\r\ntwo }\r\n 5 END.",
      "BEGIN { one\r\ntwo }\r\n 5 ", 3, "Name Expected"},
     {"IdentifierEndsBeforeAnUpperHalfLetter", "VAR X\xC0: WORD; BEGIN END.", "VAR X\xC0:", 1,
@@ -47,20 +51,26 @@ const ErrorCase kErrors[] = {
      ":= Expected"},
     {"EmptySource", "", "", 1, "BEGIN Expected"},
     {"OnlyALineEnd", "\r\n", "\r\n", 2, "BEGIN Expected"},
-    {"StringExceedsLine", "BEGIN\r\nWRITE('abc\r\n');\r\nEND.", "BEGIN\r\nWRITE('abc\r", 3,
+    {"StringExceedsLine", "BEGIN\r\nWRITE('abc\r\n');\r\nEND.", "BEGIN\r\nWRITE('abc\r", 2,
      "String exceeds line"},
-    {"EndOfFileInBraceComment", "BEGIN { never closed\r\n", "BEGIN { never closed\r\n", 2,
+    {"LineFeedEndsAStringLiteral", "BEGIN\nWRITE('abc\nd');\nEND.", "BEGIN\nWRITE('abc\n", 2,
+     "String exceeds line"},
+    {"EndOfFileInBraceComment", "BEGIN { never closed\r\n", "BEGIN { never closed\r\n", 1,
      "Unexpected end of file in comment"},
     {"EndOfFileInParenthesisComment", "BEGIN (* never closed *", "BEGIN (* never closed *", 1,
      "Unexpected end of file in comment"},
+    {"EndOfFileInCommentOpenedOnLine2", "BEGIN\r\n(* never\r\nclosed *",
+     "BEGIN\r\n(* never\r\nclosed *", 2, "Unexpected end of file in comment"},
     {"ParenthesisStarParenthesisOpensOnly", "BEGIN (*) END.", "BEGIN (*) END.", 1,
      "Unexpected end of file in comment"},
-    {"EndOfFileInString", "BEGIN WRITE('abc\n", "BEGIN WRITE('abc\n", 1,
+    {"EndOfFileInString", "BEGIN\nWRITE('abc", "BEGIN\nWRITE('abc", 2,
      "Unexpected end of file in string"},
     {"CtrlZEndsTheSource", "VAR X: WORD;\r\nBEGIN X := 1\x1a; END.\r\n",
      "VAR X: WORD;\r\nBEGIN X := 1", 2, "Name Expected"},
     {"SourceEndsBeforeEnd", "BEGIN CLRSCR", "BEGIN CLRSCR", 1, "Name Expected"},
     {"SourceEndsInRepeatAfterLineEnd", "BEGIN REPEAT CLRSCR;\r\n", "BEGIN REPEAT CLRSCR;\r\n", 2,
+     "Name Expected"},
+    {"SourceEndsInRepeatAfterLineFeed", "BEGIN REPEAT CLRSCR;\n", "BEGIN REPEAT CLRSCR;\n", 2,
      "Name Expected"},
     // Tokens that a rule requires.
     {"StatementStartsWithNumber", "BEGIN 5 END.", "BEGIN 5 ", 1, "Name Expected"},
@@ -116,7 +126,7 @@ const ErrorCase kErrors[] = {
      "VAR X: WORD; BEGIN X := Y END.", 1, "identifier Expected"},
     {"UndeclaredNameStartsStatement", "BEGIN Y := 1 END.", "BEGIN Y := ", 1,
      "identifier Expected"},
-    {"UndeclaredNameBeforeSemicolon", "BEGIN\r\n  Y;\r\nEND.", "BEGIN\r\n  Y;\r", 3,
+    {"UndeclaredNameBeforeSemicolon", "BEGIN\r\n  Y;\r\nEND.", "BEGIN\r\n  Y;\r", 2,
      "identifier Expected"},
     {"TooLongNameIsNeverFound", "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN "
      "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 := 1 END.",
@@ -151,6 +161,10 @@ const ErrorCase kErrors[] = {
     {"ReadIntoUndeclared", "BEGIN READLN(Q) END.", "BEGIN READLN(Q)", 1, "Uncompatible type"},
     {"ReadIntoLiteralNamingAString", "VAR S: STRING[5]; BEGIN READ('S') END.",
      "VAR S: STRING[5]; BEGIN READ('S')", 1, " Expected"},
+    {"NumberTooLarge", "VAR X: WORD; BEGIN\r\nX := 1 +\r\n70000;\r\nEND.",
+     "VAR X: WORD; BEGIN\r\nX := 1 +\r\n70000;", 3, "Number too large"},
+    {"BoundTooLarge", "VAR W: ARRAYWORD[65536]; BEGIN END.", "VAR W: ARRAYWORD[65536]", 1,
+     "Number too large"},
     {"StringConstantTooLong", "BEGIN WRITE('" + std::string(256, 'a') + "') END.",
      "BEGIN WRITE('" + std::string(256, 'a') + "')", 1, "String constant too long"},
     {"StringConstantTooLongInAssignment",
@@ -172,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
 TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheHeader) {
     Compilation result = CompileSource("'abc\r\nBEGIN END.\r\n");
     ASSERT_FALSE(result.compiled);
-    EXPECT_EQ(result.errorLine, 2);
+    EXPECT_EQ(result.errorLine, 1);
     EXPECT_EQ(result.errorMessage, "String exceeds line");
-    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(2, "String exceeds line"));
+    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(1, "String exceeds line"));
     EXPECT_EQ(result.output, "      org   23900\r\n      jp    MAIN\r\n");
 }
 

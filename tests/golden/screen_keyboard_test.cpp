@@ -47,7 +47,7 @@ const MainBlockCase kScreenAndKeyboard[] = {
          Code({"ld     a,l", "ld     (row_screen),a"})},
     {"ClrScr", kVars, "CLRSCR", Code({"call  clrscr"})},
     {"Color", kVars, "COLOR(A)", LoadWord("_A") + Code({"ld    a,l", "ld    (attr_screen),a"})},
-    {"Border", kVars, "BORDER(2)", Const("2") + Code({"ld    a,l", "call  8859"})},
+    {"Border", kVars, "BORDER(2)", Const("2") + Code({"ld    a,l", "and   7", "call  8859"})},
     {"Pause", kVars, "PAUSE(A * 2)",
      LoadWord("_A") + kPush + Const("2") + kMultiply + Code({"call  pause"})},
     {"Window", kVars, "WINDOW(1, 2, 30, A)",
