@@ -12,7 +12,7 @@ void InitCompiler(CompilerState& state) {
     state.LabelCount = 0;
     state.Symbols.clear();
     state.LastSymbolRow.Clear();
-    state.StringConsts.clear();
+    state.StringConsts.Clear();
     std::copy(std::begin(PredefinedTypes), std::end(PredefinedTypes), state.Types.begin());
     state.TypeCount = 8;
     state.ProgramName = "NONAME";

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler/reader/byte_files.h"
 #include "compiler/tables/name_index.h"
+#include "compiler/tables/string_const_pool.h"
 
 namespace velmar {
 
@@ -29,11 +29,6 @@ struct SymbolRec {
 struct TypeRec {
     std::string Name;
     uint16_t Size;
-};
-
-struct TStringConst {
-    std::string Text;
-    uint16_t Len = 0;
 };
 
 // One section of the run-time library and whether the program needs it.
@@ -73,7 +68,7 @@ struct CompilerState {
     std::array<TypeRec, 8> Types{};
     int32_t TypeCount = 0;
 
-    std::vector<TStringConst> StringConsts;
+    StringConstPool StringConsts;
     uint16_t LabelCount = 0;
     bool LabelCountWrapped = false;  // all 65536 label names are taken
 
@@ -81,12 +76,14 @@ struct CompilerState {
     std::string ExitLabel;
     std::string ProgramName;
 
-    // Local labels of ">=" already written under each exit label.
-    std::unordered_map<std::string, int> GreaterEqualLabels;
+    // Local labels of ">=" already written under GreaterEqualExit. Labels are never drawn
+    // twice, so an exit label that has been replaced never returns and one count suffices.
+    std::string GreaterEqualExit;
+    int GreaterEqualLabels = 0;
     int Nesting = 0;  // depth of statements and expressions being compiled
 
     int32_t SymbolCount() const { return static_cast<int32_t>(Symbols.size()); }
-    int32_t StringCount() const { return static_cast<int32_t>(StringConsts.size()); }
+    int32_t StringCount() const { return StringConsts.Count(); }
 };
 
 // Resets the tables and reads the first character and the first token.
