@@ -38,39 +38,45 @@ const SplitTemplate& TemplateFor(CompilerState& state, uint8_t op, const std::st
     }
 }
 
-void WriteDecimal(ByteWriter& out, int32_t number) {
+void WriteDecimal(CompilerState& state, int32_t number) {
     char digits[12];
     char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    out.Write({digits, static_cast<size_t>(end - digits)});
+    WriteCode(state, {digits, static_cast<size_t>(end - digits)});
 }
 
 }  // namespace
 
+void WriteCode(CompilerState& state, std::string_view code) {
+    if (state.HeldCode)
+        state.HeldCode->Pending += code;
+    else
+        state.Files.OutputFile.Write(code);
+}
+
 void EmitText(CompilerState& state, const std::string& text) {
-    state.Files.OutputFile.Write(kIndent);
-    state.Files.OutputFile.Write(text);
+    WriteCode(state, kIndent);
+    WriteCode(state, text);
 }
 
 void EmitLine(CompilerState& state, const std::string& text) {
     EmitText(state, text);
-    state.Files.OutputFile.Write(kLineEnd);
+    WriteCode(state, kLineEnd);
 }
 
 void EmitOp(CompilerState& state, uint8_t op, int32_t number, const std::string& text) {
-    ByteWriter& out = state.Files.OutputFile;
     if (op == opLabel) {
-        out.Write(text);
-        out.Write(kLineEnd);
+        WriteCode(state, text);
+        WriteCode(state, kLineEnd);
         return;
     }
     const SplitTemplate& form = TemplateFor(state, op, text);
     for (const TemplatePiece& piece : form.Pieces) {
-        out.Write(piece.Fixed);
+        WriteCode(state, piece.Fixed);
         switch (piece.Then) {
             case TemplateSlot::None: break;
-            case TemplateSlot::Text: out.Write(text); break;
-            case TemplateSlot::Number: WriteDecimal(out, number); break;
-            case TemplateSlot::Target: out.Write(state.StringTarget); break;
+            case TemplateSlot::Text: WriteCode(state, text); break;
+            case TemplateSlot::Number: WriteDecimal(state, number); break;
+            case TemplateSlot::Target: WriteCode(state, state.StringTarget); break;
         }
     }
     if (form.Sections)

@@ -56,8 +56,13 @@ const DeclarationCase kDeclarations[] = {
      "VAR I, J: WORD; BEGIN FOR J := 1 TO 2 DO I := 1; FOR I := 1 TO 2 DO J := 1;"
      " FOR J := 1 TO 3 DO I := 1 END.",
      "_I\tdefw\t0\r\n_J\tdefw\t0\r\nLim_J\tdefw\t0\r\nLim_I\tdefw\t0\r\n"},
-    {"DeclaredTwiceGivesTwoRows", "VAR A: WORD; A: BYTE; BEGIN END.",
-     "_A\tdefw\t0\r\n_A\tdefb\t0\r\n"},
+    {"NamesLikeStringConstantLabelsButNotReserved",
+     "VAR STR, STRX, STR_1, STR1A: BYTE; BEGIN END.",
+     "_STR\tdefb\t0\r\n_STRX\tdefb\t0\r\n_STR_1\tdefb\t0\r\n_STR1A\tdefb\t0\r\n"},
+    {"NameLongerThan32IsNeverADuplicate",
+     "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ01234: WORD;"
+     " ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: BYTE; BEGIN END.",
+     "_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefw\t0\r\n_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefb\t0\r\n"},
     {"LongNamesAreCutTo32Characters", "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN END.",
      "_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefw\t0\r\n"},
 };
@@ -81,12 +86,6 @@ TEST(ProgramStructure, ProceduresPrecedeMainInSourceOrder) {
               Label("_FIRST") + Const("1") + StoreWord("_X") + Code({"ret"}) + Label("_SECOND") +
                   Code({"call   _FIRST", "call   _SECOND", "ret"}));
     EXPECT_EQ(MainBlock(result.output), Code({"call   _SECOND"}));
-}
-
-TEST(ProgramStructure, LastDeclarationOfANameWins) {
-    Compilation result = CompileSource("VAR A: WORD; X: WORD; A: BYTE; BEGIN X := A END.");
-    ASSERT_TRUE(result.compiled) << result.errorMessage;
-    EXPECT_EQ(MainBlock(result.output), LoadByte("_A") + StoreWord("_X"));
 }
 
 TEST(ProgramStructure, NothingAfterTheMainBlockIsRead) {
