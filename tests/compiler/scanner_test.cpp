@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"$ff $FF $ $1G 12AB",
                  {{2, "", 255}, {2, "", 255}, {2, "", 0}, {2, "", 1}, {3, "G", 0},
                   {2, "", 12}, {3, "AB", 0}}},
-        ScanCase{"4294967296 2147483648", {{2, "", 0}, {2, "", INT32_MIN}}},
+        ScanCase{"65535 $FFFF 000065535 $0000ffff 0",
+                 {{2, "", 65535}, {2, "", 65535}, {2, "", 65535}, {2, "", 65535}, {2, "", 0}}},
         ScanCase{"'it''s' '' '''' 'Mixed Case'",
                  {{1, "it's", 0}, {1, "", 0}, {1, "'", 0}, {1, "Mixed Case", 0}}},
         ScanCase{"{ a { b } c }", {{3, "C", 0}, {0, "}", 0}}},
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScanErrorCase{"x 'a''", "Unexpected end of file in string", "x 'a''"},
         ScanErrorCase{"x { abc", "Unexpected end of file in comment", "x { abc"},
         ScanErrorCase{"x (* abc *", "Unexpected end of file in comment", "x (* abc *"},
-        ScanErrorCase{"x (*", "Unexpected end of file in comment", "x (*"}));
+        ScanErrorCase{"x (*", "Unexpected end of file in comment", "x (*"},
+        ScanErrorCase{"x 65536;", "Number too large", "x 65536;"},
+        ScanErrorCase{"x $10000+", "Number too large", "x $10000+"},
+        ScanErrorCase{"x 4294967296", "Number too large", "x 4294967296"},
+        ScanErrorCase{"x $0FFFFFFFFFF", "Number too large", "x $0FFFFFFFFFF"}));
 
 TEST(ScannerTest, ExpectTokenReportsTheRequiredText) {
     StateFixture fixture("BEGIN 5");

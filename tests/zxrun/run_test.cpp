@@ -53,7 +53,8 @@ TEST(Run, ReturnReportsTheRulesOfUsrCodeThatWereBroken) {
     ASSERT_TRUE(run.result.returned);
     EXPECT_EQ(run.result.brokenRules,
               (std::vector<std::string>{"IY is 0, not 23610", "H'L' is 1, not 10072",
-                                        "interrupts are disabled"}));
+                                        "interrupts are disabled",
+                                        "BORDCR (23624) is 255, which no BORDER 0..7 leaves"}));
 }
 
 TEST(Run, ScreenIsDecodedWithTheProgramsFont) {
