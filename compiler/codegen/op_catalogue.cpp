@@ -95,6 +95,10 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 52 opWindow */ {{"call  window"}, kWindowSections},
     /* 53 opSaveStringTarget */ {{"ld    hl,(addr_array_string)", "push  hl"}, {}},
     /* 54 opRestoreStringTarget */ {{"pop   hl", "ld    (addr_array_string),hl"}, {}},
+    /* 55 opReadValue: the relative jumps as in opReadNumber, each line 3 bytes */
+    {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
+      "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
+     kReadNumberSections},
 }};
 
 }  // namespace

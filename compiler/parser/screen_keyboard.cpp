@@ -30,7 +30,8 @@ void CompileWriteArgument(CompilerState& state) {
     }
 }
 
-// A line typed into a string takes at most the characters the string holds.
+// A line typed into a string takes at most the characters the string holds; a number is
+// read again until it is one, and an element's address waits on the stack meanwhile.
 void CompileReadTarget(CompilerState& state) {
     std::string name = "_" + state.TokenText;
     int32_t row = SymbolIndex(state, name);
@@ -38,6 +39,19 @@ void CompileReadTarget(CompilerState& state) {
         case tByte:
             EmitOp(state, opReadNumber, 0, name);
             ExpectToken(state, tkIdent);
+            break;
+        case tWord:
+            EmitOp(state, opReadValue);
+            EmitOp(state, opStoreVar, 0, name);
+            ExpectToken(state, tkIdent);
+            break;
+        case tArrayWord:
+        case tArrayByte:
+            ExpectToken(state, tkIdent);
+            CompileElementAddress(state, row);
+            EmitOp(state, opReadValue);
+            EmitOp(state, state.Symbols[row].VarType == tArrayWord ? opStoreWordIndirect
+                                                                  : opStoreByteIndirect);
             break;
         case tString:
             EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]), name);

@@ -136,7 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         EmitCase{52, 0, "", {"call  window"}, {10, 14}},
         EmitCase{53, 0, "", {"ld    hl,(addr_array_string)", "push  hl"}, {}},
         EmitCase{54, 0, "", {"pop   hl", "ld    (addr_array_string),hl"}, {}},
-        EmitCase{55, 0, "", {}, {}},
+        EmitCase{55, 0, "",
+                 {"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
+                  "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
+                 {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20}},
+        EmitCase{56, 0, "", {}, {}},
         EmitCase{255, 0, "", {}, {}}));
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {

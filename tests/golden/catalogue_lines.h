@@ -96,6 +96,9 @@ inline std::string ReadString(const std::string& operand, const std::string& cap
     return Code({"ld    a," + capacity, "call  read_key_string_n", "ld    hl,string_temp",
                  "ld    de," + operand, "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"});
 }
+inline const std::string kReadValue =
+    Code({"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
+          "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"});
 inline std::string ReadNumber(const std::string& name) {
     return Code({"call  read_key_string", "ld    hl,string_temp",
                  "call  convert_string_to_16bit", "jp    nc,$+9", "call  return_read_key",

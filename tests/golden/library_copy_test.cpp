@@ -65,6 +65,8 @@ const MarkingCase kMarks[] = {
     {"ReadStringElement", "READ(Z[1])", Join(kReadString, {6, 17})},
     {"ReadStringArrayWithoutIndex", "READ(Z)", kReadString},
     {"ReadNumber", "READ(N)", Join(kReadString, {6, 19, 20})},
+    {"ReadWord", "READ(A)", Join(kReadString, {6, 19, 20})},
+    {"ReadWordElement", "READ(U[1])", Join(kReadString, {6, 19, 20})},
     {"AppendToString", "S := T", {16}},
     {"StringBuiltInStringTemp", "S := T + S", {15, 16}},
     {"EmptyAssignment", "S := ''", {}},

@@ -5,7 +5,8 @@
 namespace velmar_test {
 namespace {
 
-const char kVars[] = "A, B: WORD; N: BYTE; S: STRING[8]; Z: ARRAYSTRING[3, 10];";
+const char kVars[] = "A, B: WORD; N: BYTE; S: STRING[8]; Z: ARRAYSTRING[3, 10];"
+                     " U: ARRAYWORD[4]; M: ARRAYWORD[2, 3]; G: ARRAYBYTE[5];";
 const char kElement[] = "(addr_array_string)";
 
 std::string StringTemp(const std::string& appends) {
@@ -37,6 +38,21 @@ const MainBlockCase kScreenAndKeyboard[] = {
     {"ReadTrailingCommaAccepted", kVars, "READ(N,)", ReadNumber("_N")},
     {"ReadlnStringAndByte", kVars, "READLN(S, N)",
      ReadString("_S", "8") + ReadNumber("_N") + kNewLine},
+    {"ReadWord", kVars, "READ(A)", kReadValue + StoreWord("_A")},
+    {"ReadlnWordAndByte", kVars, "READLN(A, N)",
+     kReadValue + StoreWord("_A") + ReadNumber("_N") + kNewLine},
+    {"ReadWordElement", kVars, "READ(U[A])",
+     kLoadZero + kPush + LoadWord("_A") + ElementAddressWord("_U") + kReadValue +
+         kStoreWordIndirect},
+    {"ReadWordElementOfTwoIndices", kVars, "READ(M[A, 2])",
+     LoadWord("_A") + RowOffsetWord("3") + kPush + Const("2") + ElementAddressWord("_M") +
+         kReadValue + kStoreWordIndirect},
+    {"ReadByteElementKeepsTheLowByte", kVars, "READ(G[1])",
+     kLoadZero + kPush + Const("1") + ElementAddressByte("_G") + kReadValue +
+         kStoreByteIndirect},
+    {"ReadElementThenItsIndex", kVars, "READ(U[A], A)",
+     kLoadZero + kPush + LoadWord("_A") + ElementAddressWord("_U") + kReadValue +
+         kStoreWordIndirect + kReadValue + StoreWord("_A")},
     {"ReadStringElement", kVars, "READ(Z[2])",
      Const("2") + StringElementAddress("11", "_Z") + ReadString(kElement, "10")},
     {"ReadStringArrayWithoutIndex", kVars, "READ(Z)", ReadString(kElement, "10")},
