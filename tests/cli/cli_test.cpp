@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -213,6 +215,31 @@ TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {
     EXPECT_TRUE(fs::is_empty("prog.tap"));
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
                                               "prog.tap"}));
+}
+
+// The output and the listing already exist and may be written, but no new file may be made
+// in the folder. Root may write anywhere, so as root velmarc runs as nobody.
+TEST_F(Tape, UnwritableFolderLeavesNoTape) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    fs::copy_file(VELMARC_PATH, "velmarc");
+    WriteBytes("prog.prg.asm", "");
+    WriteBytes("error.prg", "");
+    for (const char* name : {"prog.prg", "libasm.lib", "prog.prg.asm", "error.prg"})
+        fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read |
+                                  fs::perms::others_write);
+    const auto folderPermissions = fs::status(".").permissions();
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string velmarc = folder_.Path() + "/velmarc";
+    ProcessResult run = geteuid() == 0
+        ? RunProcess("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", velmarc,
+                                          "--tap", "prog.prg"})
+        : RunProcess(velmarc, {"--tap", "prog.prg"});
+    fs::permissions(".", folderPermissions);
+    EXPECT_EQ(run, (ProcessResult{4, kCompiled, "velmarc: prog.tap: Permission denied\n"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
+                                              "velmarc"}));
 }
 
 TEST_F(Tape, CompileErrorWritesNoTape) {
