@@ -2,23 +2,28 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "compiler/compilation.h"
 #include "shell/console_lines.h"
 #include "shell/executable_dir.h"
 #include "shell/exit_codes.h"
+#include "tape/assembler.h"
+#include "tape/tape_file.h"
 
 namespace {
 
 const char kProgram[] = "velmarc";
-const char kUsageLine[] = "usage: velmarc [-h | --help | --version] [--] FILE.prg";
+const char kUsageLine[] = "usage: velmarc [-h | --help | --version] [--tap] [--] FILE.prg";
 
 const char kHelp[] =
     "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
     "sections of the run-time library libasm.lib that the program uses. The listing is\n"
     "written to error.prg in the current folder.\n"
     "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
+    "\n--tap also assembles FILE.prg.asm with pasmo and writes the tape FILE.tap: a BASIC\n"
+    "loader that runs on its own after LOAD \"\", and the code for 23900.\n"
     "-- ends the options, for a FILE.prg that begins with a dash.\n"
     "\nexit codes:\n"
     "  0  compiled\n"
@@ -26,20 +31,35 @@ const char kHelp[] =
     "  2  the output file cannot be created\n"
     "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
     "  4  another read or write failure, or not enough memory\n"
+    "  5  --tap: the assembler failed or is missing (its message on standard error)\n"
     " 64  wrong invocation";
 
 int Say(std::FILE* stream, const std::string& line, int code) {
     return velmar::EndWithLine(stream, line, code, kProgram);
 }
 
-int Compile(const std::string& source) {
+int WriteTape(const std::string& source, const std::string& asmFile) {
+    const std::string tapFile = tape::TapeFileName(source);
+    try {
+        tape::WriteTape(asmFile, tapFile, tape::TapeName(source));
+        return Say(stdout, "Tape written in " + tapFile, velmar::kExitSuccess);
+    } catch (const tape::AssemblyError& error) {
+        return Say(stderr, "velmarc: " + asmFile + " could not be assembled:\n" + error.what(),
+                   velmar::kExitAssemblerFailure);
+    } catch (const std::runtime_error& error) {
+        return velmar::EndWithFailure(error.what(), kProgram);
+    }
+}
+
+int Compile(const std::string& source, bool withTape) {
     try {
         velmar::CompileResult result =
             velmar::CompileFile({source, velmar::InstalledLibraryPath()});
         if (!result.libraryCopied &&
             Say(stderr, "velmarc: warning: libasm.lib not found; no library code copied", 0) != 0)
             return velmar::kExitFileFailure;
-        return Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
+        int said = Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
+        return said != velmar::kExitSuccess || !withTape ? said : WriteTape(source, result.outputFileName);
     } catch (const velmar::CompileError& error) {
         return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
                    velmar::kExitCompileError);
@@ -61,9 +81,11 @@ int main(int argc, char** argv) {
         return Say(stdout, std::string(kUsageLine) + "\n" + kHelp, velmar::kExitSuccess);
     if (argc == 2 && !std::strcmp(argv[1], "--version"))
         return Say(stdout, std::string("velmarc ") + VELMAR_VERSION, velmar::kExitSuccess);
-    const bool endOfOptions = argc == 3 && !std::strcmp(argv[1], "--");
-    const char* source = endOfOptions ? argv[2] : argc == 2 ? argv[1] : "";
+    int next = 1;
+    const bool withTape = next < argc && !std::strcmp(argv[next], "--tap") && ++next;
+    const bool endOfOptions = next < argc && !std::strcmp(argv[next], "--") && ++next;
+    const char* source = next + 1 == argc ? argv[next] : "";
     if (source[0] == '\0' || (!endOfOptions && IsOption(source)))
         return Say(stderr, kUsageLine, velmar::kExitUsage);
-    return Compile(source);
+    return Compile(source, withTape);
 }
