@@ -32,7 +32,7 @@ void OpenFiles(CompilationFiles& files, const std::string& sourceFileName,
 
 }  // namespace
 
-CompileError::CompileError(int line, const std::string& message)
+CompileError::CompileError(int64_t line, const std::string& message)
     : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
       line_(line), message_(message) {}
 

@@ -2,6 +2,7 @@
 // The core never ends the process; every way a compilation can fail is an exception.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -10,12 +11,12 @@ namespace velmar {
 // A compile error in the source. The listing already ends in its marker and is closed.
 class CompileError : public std::runtime_error {
 public:
-    CompileError(int line, const std::string& message);
-    int Line() const { return line_; }
+    CompileError(int64_t line, const std::string& message);
+    int64_t Line() const { return line_; }
     const std::string& Message() const { return message_; }   // without BEL and final full stop
     std::string BoxText() const;                                 // BEL "(n) Error: " message "."
 private:
-    int line_;
+    int64_t line_;
     std::string message_;
 };
 

@@ -10,6 +10,7 @@ namespace velmar {
 
 namespace {
 
+constexpr size_t kCodesPerLine = 128;  // the most values an assembler takes on one defb line
 
 std::string Directive(const std::string& label, const char* directive, const std::string& operand) {
     return label + "\t" + directive + "\t" + operand + kLineEnd;
@@ -66,7 +67,11 @@ void WriteStringConstants(CompilerState& state) {
             continue;
         }
         out.Write(Directive(label, "defb", DecimalText(static_cast<int32_t>(text.size()))));
-        out.Write("\tdefb\t" + FontCodeList(text) + kCarriageReturnLine);
+        for (size_t start = 0; start < text.size(); start += kCodesPerLine) {
+            bool last = text.size() - start <= kCodesPerLine;
+            out.Write("\tdefb\t" + FontCodeList(text.substr(start, kCodesPerLine)) +
+                      (last ? kCarriageReturnLine : kLineEnd));
+        }
     }
 }
 

@@ -41,8 +41,15 @@ const OpTemplate* TemplateFor(CompilerState& state, uint8_t op, const std::strin
 
 }  // namespace
 
+void WriteCode(CompilerState& state, const std::string& code) {
+    if (state.HeldCode)
+        state.HeldCode->Pending += code;
+    else
+        state.Files.OutputFile.Write(code);
+}
+
 void EmitText(CompilerState& state, const std::string& text) {
-    state.Files.OutputFile.Write(kIndent + text);
+    WriteCode(state, kIndent + text);
 }
 
 void EmitLine(CompilerState& state, const std::string& text) {
@@ -51,7 +58,7 @@ void EmitLine(CompilerState& state, const std::string& text) {
 
 void EmitOp(CompilerState& state, uint8_t op, int32_t number, const std::string& text) {
     if (op == opLabel) {
-        state.Files.OutputFile.Write(text + kLineEnd);
+        WriteCode(state, text + kLineEnd);
         return;
     }
     const OpTemplate* form = TemplateFor(state, op, text);

@@ -22,9 +22,12 @@ enum OpCode : uint8_t {
     opPrintString = 39, opSetColumn = 40, opSetRow = 41, opClearScreen = 42,
     opSetAttribute = 43, opSetBorder = 44, opReadString = 45, opReadNumber = 46,
     opPause = 47, opWindowColumn = 48, opWindowRow = 49, opWindowWidth = 50,
-    opWindowHeight = 51, opWindow = 52,
+    opWindowHeight = 51, opWindow = 52, opSaveStringTarget = 53, opRestoreStringTarget = 54,
+    opReadValue = 55,
 };
 
+// Generated code goes to OutputFile, or into state.HeldCode while that is set.
+void WriteCode(CompilerState& state, const std::string& code);
 void EmitText(CompilerState& state, const std::string& text);
 void EmitLine(CompilerState& state, const std::string& text);
 void EmitOp(CompilerState& state, uint8_t op, int32_t number = 0, const std::string& text = "");

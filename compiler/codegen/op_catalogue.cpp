@@ -44,8 +44,8 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 18 opDivide */ {{"ld    b,h", "ld    c,l", "pop   de", "call  div"}, {7}},
     /* 19 opModulo */ {{"ld    b,h", "ld    c,l", "pop   de", "call  div", "ex    de,hl"}, {7}},
     /* 20 opStoreVar: by the variable's size */ {},
-    /* 21 opAppendString */
-    {{"ld    de,{text}", "ld    hl,{target}", "call  add_string"}, {16}},
+    /* 21 opAppendString: {number} is the target's capacity */
+    {{"ld    de,{text}", "ld    hl,{target}", "ld    a,{number}", "call  add_string"}, {16}},
     /* 22 opClearString */ {{"ld    hl,{text}", "ld    (hl),0"}, {}},
     /* 23 opStoreByteIndirect */ {{"pop   de", "ld    a,l", "ld    (de),a"}, {}},
     /* 24 opStoreWordIndirect */
@@ -78,10 +78,11 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 41 opSetRow */ {{"ld     a,l", "ld     (row_screen),a"}, {10}},
     /* 42 opClearScreen */ {{"call  clrscr"}, {12}},
     /* 43 opSetAttribute */ {{"ld    a,l", "ld    (attr_screen),a"}, {10}},
-    /* 44 opSetBorder */ {{"ld    a,l", "call  8859"}, {}},
-    /* 45 opReadString */
-    {{"call  read_key_string", "ld    hl,string_temp", "ld    de,{text}", "ld    c,(hl)",
-      "ld    b,0", "inc   bc", "ldir"}, kReadStringSections},
+    /* 44 opSetBorder: the ROM keeps the colour for BASIC's lower screen, which must be 0..7 */
+    {{"ld    a,l", "and   7", "call  8859"}, {}},
+    /* 45 opReadString: at most {number} characters */
+    {{"ld    a,{number}", "call  read_key_string_n", "ld    hl,string_temp", "ld    de,{text}",
+      "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"}, kReadStringSections},
     /* 46 opReadNumber: the relative jumps hold only for exactly these instructions */
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    a,(number_temp)",
@@ -92,6 +93,12 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 50 opWindowWidth */ {{"ld    a,l", "ld    (width_window),a"}, kWindowSections},
     /* 51 opWindowHeight */ {{"ld    a,l", "ld    (heigth_window),a"}, kWindowSections},
     /* 52 opWindow */ {{"call  window"}, kWindowSections},
+    /* 53 opSaveStringTarget */ {{"ld    hl,(addr_array_string)", "push  hl"}, {}},
+    /* 54 opRestoreStringTarget */ {{"pop   hl", "ld    (addr_array_string),hl"}, {}},
+    /* 55 opReadValue: the relative jumps as in opReadNumber, each line 3 bytes */
+    {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
+      "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
+     kReadNumberSections},
 }};
 
 }  // namespace

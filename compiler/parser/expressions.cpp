@@ -1,6 +1,8 @@
 // Arithmetic and relational expressions. Every value is a 16-bit word in HL; a binary
 // operator pushes its left operand and its fragment pops it again. A relational operator
-// yields no value: it jumps to ExitLabel when its comparison is false.
+// yields no value: it jumps to ExitLabel when its comparison is false, so it may stand only
+// where the jump leaves the stack as the condition found it: in a condition, outside the
+// right operand of any operator and outside array indexes.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -14,22 +16,47 @@ namespace velmar {
 
 namespace {
 
+const char kRelationNotAllowed[] = "Relation not allowed here";
+
+// Refuses relations while it lives: an operand or an address is on the stack.
+class NoRelations {
+public:
+    explicit NoRelations(CompilerState& state) : state_(state), allowed_(state.RelationsAllowed) {
+        state_.RelationsAllowed = false;
+    }
+    ~NoRelations() { state_.RelationsAllowed = allowed_; }
+    NoRelations(const NoRelations&) = delete;
+    NoRelations& operator=(const NoRelations&) = delete;
+
+private:
+    CompilerState& state_;
+    bool allowed_;
+};
+
 void CompileAdd(CompilerState& state) {
     ExpectToken(state, tkPlus);
+    NoRelations leftOperandPushed(state);
     CompileTerm(state);
     EmitOp(state, opAdd);
 }
 
 void CompileSubtract(CompilerState& state) {
     ExpectToken(state, tkMinus);
+    NoRelations leftOperandPushed(state);
     CompileTerm(state);
     EmitOp(state, opPopSub);
 }
 
 void CompileMulOperator(CompilerState& state, uint8_t token, uint8_t op) {
     ExpectToken(state, token);
+    NoRelations leftOperandPushed(state);
     CompileRelation(state);
     EmitOp(state, op);
+}
+
+void CompileRightFactor(CompilerState& state) {
+    NoRelations leftOperandPushed(state);
+    CompileFactor(state);
 }
 
 // ">=" must let equality fall through: its zero test jumps over the carry test to a local
@@ -60,6 +87,12 @@ void CompileRelationJumps(CompilerState& state, uint8_t relation) {
 
 }  // namespace
 
+void CompileCondition(CompilerState& state) {
+    state.RelationsAllowed = true;
+    CompileExpression(state);
+    state.RelationsAllowed = false;
+}
+
 void CompileExpression(CompilerState& state) {
     NestingGuard guard(state);
     if (IsAddOp(state.Token)) EmitOp(state, opLoadZero);
@@ -85,14 +118,18 @@ void CompileTerm(CompilerState& state) {
 
 void CompileRelation(CompilerState& state) {
     CompileFactor(state);
+    if (!IsRelOp(state.Token)) return;
     while (IsRelOp(state.Token)) {
+        if (!state.RelationsAllowed) AbortCompile(state, kRelationNotAllowed);
         EmitOp(state, opPush);
         uint8_t relation = state.Token;
         ExpectToken(state, relation);
-        CompileFactor(state);
+        CompileRightFactor(state);
         EmitOp(state, opGreater);
         CompileRelationJumps(state, relation);
     }
+    // A < B + 1 would add 1 to the comparison's difference, not to B.
+    if (IsAddOp(state.Token) || IsMulOp(state.Token)) AbortCompile(state, kRelationNotAllowed);
 }
 
 void CompileFactor(CompilerState& state) {
@@ -123,6 +160,7 @@ void CompileFactor(CompilerState& state) {
 }
 
 void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
+    NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
     bool words = array.VarType == tArrayWord;
     ExpectToken(state, tkLBracket);
@@ -140,6 +178,7 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
 }
 
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow) {
+    NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
     ExpectToken(state, tkLBracket);
     CompileExpression(state);

@@ -8,6 +8,8 @@ namespace velmar {
 
 // Arithmetic and relational expressions: the value ends up in HL.
 void CompileExpression(CompilerState& state);
+// The condition of IF, WHILE or UNTIL: the one expression whose relations may jump.
+void CompileCondition(CompilerState& state);
 void CompileTerm(CompilerState& state);
 void CompileRelation(CompilerState& state);
 void CompileFactor(CompilerState& state);
@@ -17,6 +19,10 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow);
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
 
 // String expressions and the statement that starts with a name.
+// The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
+uint8_t DeclaredCapacity(const SymbolRec& symbol);
+// Clears string_temp and appends a string expression's operands to it.
+void CompileStringInTemp(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);

@@ -1,5 +1,6 @@
 // The whole program: header, VAR sections and procedures, the main block, and then the
 // tail of the output file (library, variables, string constants).
+#include <algorithm>
 #include <vector>
 
 #include "compiler/codegen/data_area.h"
@@ -50,6 +51,24 @@ Bounds ReadBounds(CompilerState& state, int32_t type) {
     return bounds;
 }
 
+// STR and digits only: the assembler name would be the label of a string constant.
+bool IsStringConstantLabel(const std::string& name) {
+    return name.size() > 4 && name.compare(0, 4, "_STR") == 0 &&
+           name.find_first_not_of("0123456789", 4) == std::string::npos;
+}
+
+// Reads the name of a new variable or procedure. `listed` holds the names read before it in
+// the same declaration, which are not in the table yet.
+std::string GetNewName(CompilerState& state, const std::vector<std::string>& listed = {}) {
+    std::string name = GetName(state);
+    if (IsStringConstantLabel(name)) AbortCompile(state, "Reserved identifier");
+    bool repeated = std::any_of(listed.begin(), listed.end(), [&](const std::string& earlier) {
+        return earlier.compare(0, kMaxNameLength, name) == 0;  // as the table would store it
+    });
+    if (repeated || SymbolIndex(state, name) >= 0) AbortCompile(state, "Duplicate identifier");
+    return name;
+}
+
 void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
     if (names.size() == kMaxDeclarationNames) AbortCompile(state, "Too many names in declaration");
     names.push_back(std::move(name));
@@ -91,13 +110,11 @@ void CompileVarSection(CompilerState& state) {
 
 void CompileDeclaration(CompilerState& state) {
     std::vector<std::string> names;
-    std::string name = GetName(state);
+    AddDeclarationName(state, names, GetNewName(state, names));
     while (state.Token == tkComma) {
-        AddDeclarationName(state, names, name);
         ExpectToken(state, tkComma);
-        name = GetName(state);
+        AddDeclarationName(state, names, GetNewName(state, names));
     }
-    AddDeclarationName(state, names, name);
     ExpectToken(state, tkColon);
     int32_t type = TypeIndex(state, GetName(state));
     if (type < 0) ReportExpected(state, "TYPE");
@@ -108,7 +125,7 @@ void CompileDeclaration(CompilerState& state) {
 
 void CompileProcedure(CompilerState& state) {
     ExpectToken(state, tkProcedure);
-    std::string name = GetName(state);
+    std::string name = GetNewName(state);
     ExpectToken(state, tkSemicolon);
     EmitOp(state, opLabel, 0, name);
     AddSymbol(state, name, tVoid, 0, 0, 0, 0);

@@ -1,7 +1,6 @@
 // Text output, keyboard input and the screen: each statement becomes calls of the
 // run-time library through the emitter's screen and keyboard operations.
 #include "compiler/codegen/emitter.h"
-#include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
 #include "compiler/reader/source_reader.h"
 #include "compiler/scanner/scanner.h"
@@ -13,8 +12,6 @@ namespace velmar {
 
 namespace {
 
-const char kStringTemp[] = "string_temp";
-
 // A string argument is built in string_temp, then printed.
 void CompileWriteArgument(CompilerState& state) {
     if (state.Token == tkString) {
@@ -25,35 +22,47 @@ void CompileWriteArgument(CompilerState& state) {
     }
     int32_t type = SymbolType(state, "_" + state.TokenText);
     if (type == tString || type == tArrayString) {
-        state.StringTarget = kStringTemp;
-        EmitOp(state, opClearString, 0, kStringTemp);
-        CompileStringExpression(state);
+        CompileStringInTemp(state);
         EmitOp(state, opPrintString, 0, state.StringTarget);
-        MarkLibrarySection(state, libPutStringTemp);
     } else {
         CompileExpression(state);
         EmitOp(state, opPrintNumber);
     }
 }
 
+// A line typed into a string takes at most the characters the string holds; a number is
+// read again until it is one, and an element's address waits on the stack meanwhile.
 void CompileReadTarget(CompilerState& state) {
     std::string name = "_" + state.TokenText;
+    int32_t row = SymbolIndex(state, name);
     switch (SymbolType(state, name)) {
         case tByte:
             EmitOp(state, opReadNumber, 0, name);
             ExpectToken(state, tkIdent);
             break;
-        case tString:
-            EmitOp(state, opReadString, 0, name);
+        case tWord:
+            EmitOp(state, opReadValue);
+            EmitOp(state, opStoreVar, 0, name);
             ExpectToken(state, tkIdent);
             break;
-        case tArrayString: {
-            int32_t row = SymbolIndex(state, name);
+        case tArrayWord:
+        case tArrayByte:
+            ExpectToken(state, tkIdent);
+            CompileElementAddress(state, row);
+            EmitOp(state, opReadValue);
+            EmitOp(state, state.Symbols[row].VarType == tArrayWord ? opStoreWordIndirect
+                                                                  : opStoreByteIndirect);
+            break;
+        case tString:
+            EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]), name);
+            ExpectToken(state, tkIdent);
+            break;
+        case tArrayString:
             ExpectToken(state, tkIdent);
             if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
-            EmitOp(state, opReadString, 0, "(addr_array_string)");
+            EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]),
+                   "(addr_array_string)");
             break;
-        }
         default:
             AbortCompile(state, "Uncompatible type");
     }

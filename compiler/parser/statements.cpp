@@ -64,7 +64,7 @@ void CompileIf(CompilerState& state) {
     std::string elseLabel = NewLabel(state);
     std::string endLabel = NewLabel(state);
     state.ExitLabel = elseLabel;
-    CompileExpression(state);
+    CompileCondition(state);
     ExpectToken(state, tkThen);
     CompileStatement(state);
     if (state.Token == tkSemicolon) {
@@ -84,7 +84,7 @@ void CompileWhile(CompilerState& state) {
     std::string exitLabel = NewLabel(state);
     state.ExitLabel = exitLabel;
     EmitOp(state, opLabel, 0, loopLabel);
-    CompileExpression(state);
+    CompileCondition(state);
     ExpectToken(state, tkDo);
     CompileStatement(state);
     EmitOp(state, opJump, 0, loopLabel);
@@ -103,7 +103,7 @@ void CompileRepeat(CompilerState& state) {
     }
     ExpectToken(state, tkUntil);
     state.ExitLabel = loopLabel;
-    CompileExpression(state);
+    CompileCondition(state);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 

@@ -1,5 +1,8 @@
 // String expressions and the statement that starts with a name. Strings are built by
-// appending each operand to StringTarget with the library's add_string.
+// appending each operand to StringTarget with the library's add_string, which is told the
+// target's capacity and never writes beyond it.
+#include <algorithm>
+
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
@@ -14,6 +17,32 @@ namespace velmar {
 namespace {
 
 const char kArrayStringOperand[] = "(addr_array_string)";
+const char kStringTemp[] = "string_temp";
+constexpr uint8_t kStringTempCapacity = 255;
+
+void SetStringTarget(CompilerState& state, const std::string& target, uint8_t capacity) {
+    state.StringTarget = target;
+    state.StringCapacity = capacity;
+}
+
+// Appends `source` to StringTarget, or notes it while a STRING assignment's code is held.
+void AppendOperand(CompilerState& state, const std::string& source) {
+    if (!state.HeldCode) {
+        EmitOp(state, opAppendString, state.StringCapacity, source);
+        return;
+    }
+    HeldStringCode& held = *state.HeldCode;
+    held.Operands.emplace_back(std::move(held.Pending), source);
+    held.Pending.clear();
+}
+
+// Clears `target`, then appends string_temp to it.
+void CopyStringTemp(CompilerState& state, const std::string& target, uint8_t capacity) {
+    EmitOp(state, opClearString, 0, target);
+    SetStringTarget(state, target, capacity);
+    EmitOp(state, opAppendString, capacity, kStringTemp);
+    MarkLibrarySection(state, libPutStringTemp);
+}
 
 void CompileArrayAssignment(CompilerState& state, int32_t row) {
     bool words = state.Symbols[row].VarType == tArrayWord;
@@ -23,22 +52,59 @@ void CompileArrayAssignment(CompilerState& state, int32_t row) {
     EmitOp(state, words ? opStoreWordIndirect : opStoreByteIndirect);
 }
 
-// Appends to the element's current contents; without an index, to the element addressed last.
+// The operands are appended to the target, cleared first; when the target is among them,
+// they are built in string_temp, which is then copied to the target.
+void CompileStringAssignment(CompilerState& state, const std::string& name, int32_t row) {
+    uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
+    ExpectToken(state, tkAssign);
+    state.HeldCode.emplace();
+    CompileStringExpression(state);
+    HeldStringCode held = std::move(*state.HeldCode);
+    state.HeldCode.reset();
+    bool selfReferring = std::any_of(held.Operands.begin(), held.Operands.end(),
+                                     [&](const auto& operand) { return operand.second == name; });
+    std::string buffer = selfReferring ? kStringTemp : name;
+    EmitOp(state, opClearString, 0, buffer);
+    SetStringTarget(state, buffer, selfReferring ? kStringTempCapacity : capacity);
+    for (const auto& [code, source] : held.Operands) {
+        WriteCode(state, code);
+        AppendOperand(state, source);
+    }
+    if (selfReferring) CopyStringTemp(state, name, capacity);
+}
+
+// The element addressed (or, without an index, the one addressed last) is replaced: its
+// address waits on the stack while the operands, which may address elements too, are built
+// in string_temp.
 void CompileStringArrayAssignment(CompilerState& state, int32_t row) {
     if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
     ExpectToken(state, tkAssign);
-    state.StringTarget = kArrayStringOperand;
-    CompileStringExpression(state);
+    EmitOp(state, opSaveStringTarget);
+    CompileStringInTemp(state);
+    EmitOp(state, opRestoreStringTarget);
+    CopyStringTemp(state, kArrayStringOperand, DeclaredCapacity(state.Symbols[row]));
     MarkLibrarySection(state, libPutAddrArrayString);
 }
 
 }  // namespace
 
+uint8_t DeclaredCapacity(const SymbolRec& symbol) {
+    uint16_t length = symbol.VarType == tArrayString ? uint16_t(symbol.Dim2 - 1) : symbol.Dim1;
+    return static_cast<uint8_t>(std::min<uint16_t>(length, kStringTempCapacity));
+}
+
+void CompileStringInTemp(CompilerState& state) {
+    EmitOp(state, opClearString, 0, kStringTemp);
+    SetStringTarget(state, kStringTemp, kStringTempCapacity);
+    CompileStringExpression(state);
+    MarkLibrarySection(state, libPutStringTemp);
+}
+
 void CompileStringFactor(CompilerState& state) {
     if (state.Token == tkString) {
         std::string label = AddStringConst(state, state.TokenText);
         ExpectToken(state, tkString);
-        if (state.StringConsts.back().Len != 0) EmitOp(state, opAppendString, 0, label);
+        if (state.StringConsts.back().Len != 0) AppendOperand(state, label);
         return;
     }
     if (state.Token != tkIdent) AbortCompile(state, "Invalid string expression");
@@ -46,11 +112,11 @@ void CompileStringFactor(CompilerState& state) {
     int32_t row = SymbolIndex(state, name);
     int32_t type = row < 0 ? -1 : state.Symbols[row].VarType;
     if (type == tString) {
-        EmitOp(state, opAppendString, 0, name);
+        AppendOperand(state, name);
     } else if (type == tArrayString) {
         if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
         MarkLibrarySection(state, libPutAddrArrayString);
-        EmitOp(state, opAppendString, 0, kArrayStringOperand);
+        AppendOperand(state, kArrayStringOperand);
     } else {
         AbortCompile(state, "Uncompatible type");
     }
@@ -76,12 +142,7 @@ void CompileAssignment(CompilerState& state) {
             CompileExpression(state);
             EmitOp(state, opStoreVar, 0, name);
             break;
-        case tString:
-            state.StringTarget = name;
-            ExpectToken(state, tkAssign);
-            EmitOp(state, opClearString, 0, state.StringTarget);
-            CompileStringExpression(state);
-            break;
+        case tString: CompileStringAssignment(state, name, row); break;
         case tVoid: EmitOp(state, opCall, 0, name); break;
         case tArrayWord:
         case tArrayByte: CompileArrayAssignment(state, row); break;

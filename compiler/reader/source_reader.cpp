@@ -1,7 +1,6 @@
 #include "compiler/reader/source_reader.h"
 
 #include "compiler/compilation.h"
-#include "compiler/tables/string_pool.h"
 
 namespace velmar {
 
@@ -11,22 +10,24 @@ void ReadNextChar(CompilerState& state) {
         state.SourceExhausted = true;
         return;
     }
-    state.Look = static_cast<char>(state.Files.SourceFile.Next());
-    state.Files.ListingFile.Write(state.Look);
-    if (state.Look == '\r') ++state.LineNo;
+    char c = static_cast<char>(state.Files.SourceFile.Next());
+    // CR LF, CR alone and LF alone each end one line; Look still holds the previous character.
+    if (c == '\r' || (c == '\n' && state.Look != '\r')) ++state.LineNo;
+    state.Look = c;
+    state.Files.ListingFile.Write(c);
 }
 
 bool SourceAtEnd(CompilerState& state) { return state.Files.SourceFile.AtEnd(); }
 
 void ReportError(CompilerState& state, const std::string& message) {
-    std::string line = DecimalText(state.LineNo + 1);
+    std::string line = std::to_string(state.TokenLine);
     state.Files.ListingFile.Write("      << \a(" + line + ") Error: " + message + ". >>");
     state.Files.ListingFile.Close();
 }
 
 void AbortCompile(CompilerState& state, const std::string& message) {
     ReportError(state, message);
-    throw CompileError(state.LineNo + 1, message);
+    throw CompileError(state.TokenLine, message);
 }
 
 void ReportExpected(CompilerState& state, const std::string& what) {

@@ -14,7 +14,8 @@ void ReadNextChar(CompilerState& state);
 // True when no further source character can be read.
 bool SourceAtEnd(CompilerState& state);
 
-// Appends the error marker to the listing and closes it.
+// Appends the error marker, which names the line of the current token, to the listing and
+// closes it.
 void ReportError(CompilerState& state, const std::string& message);
 
 // ReportError, then throws CompileError.

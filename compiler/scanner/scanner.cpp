@@ -19,15 +19,17 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// Numbers wrap around modulo 2^32 without complaint.
+// Every value is a 16-bit word: a larger number is refused once all its digits are read.
 void ScanNumber(CompilerState& state, uint32_t base) {
+    constexpr uint32_t kLargest = 65535;
     uint32_t value = 0;
     for (;;) {
         int digit = base == 16 ? HexDigitValue(state.Look) : (IsDigit(state.Look) ? state.Look - '0' : -1);
         if (digit < 0) break;
-        value = value * base + static_cast<uint32_t>(digit);
+        if (value <= kLargest) value = value * base + static_cast<uint32_t>(digit);
         ReadNextChar(state);
     }
+    if (value > kLargest) AbortCompile(state, "Number too large");
     state.TokenValue = static_cast<int32_t>(value);
     state.Token = tkNumber;
 }
@@ -37,7 +39,7 @@ void ScanStringLiteral(CompilerState& state) {
     ReadNextChar(state);
     for (;;) {
         if (state.SourceExhausted) AbortCompile(state, "Unexpected end of file in string");
-        if (state.Look == '\r') AbortCompile(state, "String exceeds line");
+        if (state.Look == '\r' || state.Look == '\n') AbortCompile(state, "String exceeds line");
         if (state.Look == '\'') {
             ReadNextChar(state);
             if (state.Look != '\'' || state.SourceExhausted) break;
@@ -102,6 +104,7 @@ void NextToken(CompilerState& state) {
         state.Token = tkNone;
         state.TokenValue = 0;
         SkipWhite(state);
+        state.TokenLine = state.LineNo + 1;  // errors about the token, or an unclosed comment
         char c = state.Look;
         if (c == '$') {
             ReadNextChar(state);

@@ -8,6 +8,7 @@ namespace velmar {
 
 void InitCompiler(CompilerState& state) {
     state.LineNo = 0;
+    state.TokenLine = 1;
     state.LabelCount = 0;
     state.Symbols.clear();
     state.LastSymbolRow.clear();

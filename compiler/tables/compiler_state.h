@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compiler/reader/byte_files.h"
@@ -54,13 +56,21 @@ struct CompilationFiles {
 
 constexpr size_t kMaxNameLength = 32;
 
+// A STRING assignment's code, held back from the output until its string expression has
+// ended: only then is it known whether the target is among its own operands.
+struct HeldStringCode {
+    std::string Pending;  // lines written since the last operand
+    std::vector<std::pair<std::string, std::string>> Operands;  // each one's code, its operand
+};
+
 struct CompilerState {
     explicit CompilerState(CompilationFiles& files) : Files(files) {}
 
     CompilationFiles& Files;
 
     char Look = 0;
-    int32_t LineNo = 0;
+    int64_t LineNo = 0;     // line ends read so far: CR LF, CR and LF each count one
+    int64_t TokenLine = 1;  // the line on which the current token starts
     std::string TokenText;
     uint8_t Token = 0;
     int32_t TokenValue = 0;
@@ -76,9 +86,14 @@ struct CompilerState {
     bool LabelCountWrapped = false;  // all 65536 label names are taken
 
     std::string StringTarget;
+    uint8_t StringCapacity = 0;  // characters StringTarget holds at most
+    std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
     std::string ExitLabel;
     std::string ProgramName;
 
+    // True while a condition is compiled with nothing of its own on the Z80 stack: only then
+    // may a relation jump to ExitLabel.
+    bool RelationsAllowed = false;
     // Local labels of ">=" already written under each exit label.
     std::unordered_map<std::string, int> GreaterEqualLabels;
     int Nesting = 0;  // depth of statements and expressions being compiled

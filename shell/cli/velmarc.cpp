@@ -36,8 +36,8 @@ int Compile(const std::string& source) {
         std::printf("%s\n", velmar::SuccessMessage(source).c_str());
         return velmar::kExitSuccess;
     } catch (const velmar::CompileError& error) {
-        std::fprintf(stderr, "%s:%d: error: %s\n", source.c_str(), error.Line(),
-                     error.Message().c_str());
+        std::fprintf(stderr, "%s:%lld: error: %s\n", source.c_str(),
+                     static_cast<long long>(error.Line()), error.Message().c_str());
         return velmar::kExitCompileError;
     } catch (const velmar::OpenFailure& failure) {
         std::printf("%s\n", failure.what());

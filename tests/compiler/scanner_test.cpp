@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"$ff $FF $ $1G 12AB",
                  {{2, "", 255}, {2, "", 255}, {2, "", 0}, {2, "", 1}, {3, "G", 0},
                   {2, "", 12}, {3, "AB", 0}}},
-        ScanCase{"4294967296 2147483648", {{2, "", 0}, {2, "", INT32_MIN}}},
+        ScanCase{"65535 $FFFF 000065535 $0000ffff 0",
+                 {{2, "", 65535}, {2, "", 65535}, {2, "", 65535}, {2, "", 65535}, {2, "", 0}}},
         ScanCase{"'it''s' '' '''' 'Mixed Case'",
                  {{1, "it's", 0}, {1, "", 0}, {1, "'", 0}, {1, "Mixed Case", 0}}},
         ScanCase{"{ a { b } c }", {{3, "C", 0}, {0, "}", 0}}},
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScanErrorCase{"x 'a''", "Unexpected end of file in string", "x 'a''"},
         ScanErrorCase{"x { abc", "Unexpected end of file in comment", "x { abc"},
         ScanErrorCase{"x (* abc *", "Unexpected end of file in comment", "x (* abc *"},
-        ScanErrorCase{"x (*", "Unexpected end of file in comment", "x (*"}));
+        ScanErrorCase{"x (*", "Unexpected end of file in comment", "x (*"},
+        ScanErrorCase{"x 65536;", "Number too large", "x 65536;"},
+        ScanErrorCase{"x $10000+", "Number too large", "x $10000+"},
+        ScanErrorCase{"x 4294967296", "Number too large", "x 4294967296"},
+        ScanErrorCase{"x $0FFFFFFFFFF", "Number too large", "x $0FFFFFFFFFF"}));
 
 TEST(ScannerTest, ExpectTokenReportsTheRequiredText) {
     StateFixture fixture("BEGIN 5");
@@ -137,13 +142,31 @@ TEST(ScannerTest, GetNameAndGetNumber) {
     }
 }
 
-TEST(ScannerTest, LineNumbersCountCarriageReturnsOnly) {
-    StateFixture fixture("a\r\nb\nc\r\n\r\nd");
+TEST(ScannerTest, EachOfCrLfCrAndLfEndsOneLine) {
+    StateFixture fixture("a\r\nb\nc\r\n\r\nd\n\re");
     CompilerState& state = fixture.State();
     ReadNextChar(state);
-    std::vector<int32_t> lines;
-    for (NextToken(state); state.Token == tkIdent; NextToken(state)) lines.push_back(state.LineNo);
-    EXPECT_EQ(lines, (std::vector<int32_t>{1, 1, 2, 3}));
+    std::vector<int64_t> lines;
+    for (NextToken(state); state.Token == tkIdent; NextToken(state))
+        lines.push_back(state.TokenLine);
+    EXPECT_EQ(lines, (std::vector<int64_t>{1, 2, 3, 5, 7}));
+}
+
+TEST(ScannerTest, LineNumbersGoBeyond32Bits) {
+    StateFixture fixture("\n\nx 'y");
+    CompilerState& state = fixture.State();
+    state.LineNo = INT32_MAX;
+    ReadNextChar(state);
+    NextToken(state);
+    EXPECT_EQ(state.TokenLine, int64_t{INT32_MAX} + 3);
+    try {
+        NextToken(state);
+        FAIL() << "no error";
+    } catch (const CompileError& error) {
+        EXPECT_EQ(error.Line(), 2147483650);
+        EXPECT_EQ(fixture.Listing(),
+                  "\n\nx 'y      << \a(2147483650) Error: Unexpected end of file in string. >>");
+    }
 }
 
 TEST(ScannerTest, OperatorClassesAreRanges) {

@@ -2,10 +2,10 @@
 // emulated Spectrum, and checked against the expectations in its comments.
 #include "compiler/codegen/font_code.h"
 #include "compiler/compilation.h"
+#include "tape/assembler.h"
+#include "tape/file_io.h"
 #include "tests/execution/case_directives.h"
 #include "tests/support/temp_folder.h"
-#include "tools/zxrun/assembler.h"
-#include "tools/zxrun/file_io.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
@@ -21,6 +21,7 @@ namespace execution {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tape;
 using namespace zxrun;
 
 const MachineState& Booted() {

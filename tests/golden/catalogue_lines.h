@@ -75,9 +75,14 @@ inline std::string StringElementAddress(const std::string& size, const std::stri
 inline std::string ClearString(const std::string& operand) {
     return Code({"ld    hl," + operand, "ld    (hl),0"});
 }
-inline std::string AppendString(const std::string& source, const std::string& target) {
-    return Code({"ld    de," + source, "ld    hl," + target, "call  add_string"});
+inline std::string AppendString(const std::string& source, const std::string& target,
+                                const std::string& capacity) {
+    return Code({"ld    de," + source, "ld    hl," + target, "ld    a," + capacity,
+                 "call  add_string"});
 }
+inline const std::string kSaveStringTarget = Code({"ld    hl,(addr_array_string)", "push  hl"});
+inline const std::string kRestoreStringTarget =
+    Code({"pop   hl", "ld    (addr_array_string),hl"});
 
 inline const std::string kPrintNumber =
     Code({"call  convert_16bit_to_string", "ld    hl,string_number", "ld    bc,(col_screen)",
@@ -87,10 +92,13 @@ inline std::string PrintString(const std::string& operand) {
 }
 inline const std::string kNewLine =
     Code({"ld     a,31", "ld     (col_screen),a", "call   move_cr64"});
-inline std::string ReadString(const std::string& operand) {
-    return Code({"call  read_key_string", "ld    hl,string_temp", "ld    de," + operand,
-                 "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"});
+inline std::string ReadString(const std::string& operand, const std::string& capacity) {
+    return Code({"ld    a," + capacity, "call  read_key_string_n", "ld    hl,string_temp",
+                 "ld    de," + operand, "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"});
 }
+inline const std::string kReadValue =
+    Code({"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
+          "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"});
 inline std::string ReadNumber(const std::string& name) {
     return Code({"call  read_key_string", "ld    hl,string_temp",
                  "call  convert_string_to_16bit", "jp    nc,$+9", "call  return_read_key",

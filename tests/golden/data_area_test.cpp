@@ -16,6 +16,13 @@ struct ConstantCase {
 
 void PrintTo(const ConstantCase& c, std::ostream* out) { *out << c.literals; }
 
+// "65,65,...": the font codes of `count` letters A.
+std::string CodesOfA(int count) {
+    std::string codes;
+    for (int i = 0; i < count; ++i) codes += i ? ",65" : "65";
+    return codes;
+}
+
 class StringConstants : public testing::TestWithParam<ConstantCase> {};
 
 TEST_P(StringConstants, AreWrittenAsFontCodes) {
@@ -40,6 +47,14 @@ const ConstantCase kConstants[] = {
     {"UnknownCharacterFirstGives63", "'\xB9'", "_STR0\tdefb\t1\r\n\tdefb\t63\r\r\n"},
     {"EmptyLiteralIsDefined", "'A', '', 'B'",
      "_STR0\tdefb\t1\r\n\tdefb\t65\r\r\n_STR1\tdefb\t0\r\n_STR2\tdefb\t1\r\n\tdefb\t66\r\r\n"},
+    {"AtMost128CodesOnOneLine", "'" + std::string(128, 'a') + "'",
+     "_STR0\tdefb\t128\r\n\tdefb\t" + CodesOfA(128) + "\r\r\n"},
+    {"The129thCodeOnASecondLine", "'" + std::string(128, 'a') + "b', 'c'",
+     "_STR0\tdefb\t129\r\n\tdefb\t" + CodesOfA(128) + "\r\n\tdefb\t66\r\r\n"
+     "_STR1\tdefb\t1\r\n\tdefb\t67\r\r\n"},
+    {"LongestLiteralOnTwoLines", "'" + std::string(255, 'a') + "'",
+     "_STR0\tdefb\t255\r\n\tdefb\t" + CodesOfA(128) + "\r\n\tdefb\t" + CodesOfA(127) +
+         "\r\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DataArea, StringConstants, testing::ValuesIn(kConstants),
@@ -56,15 +71,6 @@ TEST(StringConstantTable, FollowsPoolRowsOfAssignmentsAndWrites) {
               "\r\r\n; String constants\r\n"
               "_STR0\tdefb\t1\r\n\tdefb\t88\r\r\n_STR1\tdefb\t0\r\n"
               "_STR2\tdefb\t2\r\n\tdefb\t89,90\r\r\n_STR3\tdefb\t1\r\n\tdefb\t89\r\r\n");
-}
-
-TEST(StringConstantTable, HoldsA255CharacterLiteral) {
-    Compilation result = CompileSource("BEGIN WRITE('" + std::string(255, 'a') + "') END.");
-    ASSERT_TRUE(result.compiled) << result.errorMessage;
-    std::string codes;
-    for (int i = 0; i < 255; ++i) codes += i ? ",65" : "65";
-    EXPECT_EQ(DataAreas(result.output), "\r\r\n; Variable Area\r\n\r\r\n; String constants\r\n"
-                                        "_STR0\tdefb\t255\r\n\tdefb\t" + codes + "\r\r\n");
 }
 
 }  // namespace

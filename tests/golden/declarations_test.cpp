@@ -45,10 +45,9 @@ const DeclarationCase kDeclarations[] = {
     {"VariableNamedLikeAType", "VAR Word: WORD; BEGIN END.", "_WORD\tdefw\t0\r\n"},
     {"HexadecimalBounds", "VAR A: ARRAYBYTE[$10, $ff]; BEGIN END.",
      "_A\tdup\t16*255\r\n\tdefb\t0\r\n\tedup\r\n"},
-    {"BoundsKeepTheirLow16Bits",
-     "VAR W: ARRAYWORD[65536]; Q: ARRAYSTRING[2, 65535]; S: STRING[65537]; BEGIN END.",
-     "_W\tdup\t0*1\r\n\tdefw\t0\r\n\tedup\r\n_Q\tdup\t2*0\r\n\tdefb\t0\r\n\tedup\r\n"
-     "_S\tdefb\t0\r\n\tdup\t1\r\n\tdefb\t32\r\n\tedup\r\n"},
+    {"StringArrayElementSizeWrapsIn16Bits",
+     "VAR W: ARRAYWORD[65535]; Q: ARRAYSTRING[2, 65535]; BEGIN END.",
+     "_W\tdup\t65535*1\r\n\tdefw\t0\r\n\tedup\r\n_Q\tdup\t2*0\r\n\tdefb\t0\r\n\tedup\r\n"},
     {"SectionsAndSemicolonsAroundProcedures",
      "; VAR A: WORD; ; VAR PROCEDURE P; BEGIN END; VAR B: BYTE; ; BEGIN END.",
      "_A\tdefw\t0\r\n_B\tdefb\t0\r\n"},
@@ -57,8 +56,13 @@ const DeclarationCase kDeclarations[] = {
      "VAR I, J: WORD; BEGIN FOR J := 1 TO 2 DO I := 1; FOR I := 1 TO 2 DO J := 1;"
      " FOR J := 1 TO 3 DO I := 1 END.",
      "_I\tdefw\t0\r\n_J\tdefw\t0\r\nLim_J\tdefw\t0\r\nLim_I\tdefw\t0\r\n"},
-    {"DeclaredTwiceGivesTwoRows", "VAR A: WORD; A: BYTE; BEGIN END.",
-     "_A\tdefw\t0\r\n_A\tdefb\t0\r\n"},
+    {"NamesLikeStringConstantLabelsButNotReserved",
+     "VAR STR, STRX, STR_1, STR1A: BYTE; BEGIN END.",
+     "_STR\tdefb\t0\r\n_STRX\tdefb\t0\r\n_STR_1\tdefb\t0\r\n_STR1A\tdefb\t0\r\n"},
+    {"NameLongerThan32IsNeverADuplicate",
+     "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ01234: WORD;"
+     " ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: BYTE; BEGIN END.",
+     "_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefw\t0\r\n_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefb\t0\r\n"},
     {"LongNamesAreCutTo32Characters", "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN END.",
      "_ABCDEFGHIJKLMNOPQRSTUVWXYZ01234\tdefw\t0\r\n"},
 };
@@ -82,12 +86,6 @@ TEST(ProgramStructure, ProceduresPrecedeMainInSourceOrder) {
               Label("_FIRST") + Const("1") + StoreWord("_X") + Code({"ret"}) + Label("_SECOND") +
                   Code({"call   _FIRST", "call   _SECOND", "ret"}));
     EXPECT_EQ(MainBlock(result.output), Code({"call   _SECOND"}));
-}
-
-TEST(ProgramStructure, LastDeclarationOfANameWins) {
-    Compilation result = CompileSource("VAR A: WORD; X: WORD; A: BYTE; BEGIN X := A END.");
-    ASSERT_TRUE(result.compiled) << result.errorMessage;
-    EXPECT_EQ(MainBlock(result.output), LoadByte("_A") + StoreWord("_X"));
 }
 
 TEST(ProgramStructure, NothingAfterTheMainBlockIsRead) {

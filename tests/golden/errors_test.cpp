@@ -1,5 +1,5 @@
-// Compile errors: the message, the line number (carriage returns read + 1) and the listing at
-// the moment of the error (the source read so far, then the marker with no line end).
+// Compile errors: the message, the line on which the token of the error starts, and the
+// listing at the moment of the error (the source read so far, then the marker, no line end).
 #include <gtest/gtest.h>
 
 #include "tests/golden/generated_sources.h"
@@ -30,13 +30,17 @@ TEST_P(CompileErrors, ReportMessageLineAndListing) {
 }
 
 const ErrorCase kErrors[] = {
-    // Reader and scanner.
+    // Reader and scanner: the line is the one on which the token of the error starts.
     {"MissingFactorAfterLineEnd", "VAR X: WORD;\r\nBEGIN\r\nX := ;\r\nEND.\r\n",
-     "VAR X: WORD;\r\nBEGIN\r\nX := ;\r", 4, "Error in expression"},
-    {"LineFeedsAloneAreNotCounted", "VAR X: WORD;\nBEGIN\nX := ;\nEND.\n",
-     "VAR X: WORD;\nBEGIN\nX := ;\n", 1, "Error in expression"},
+     "VAR X: WORD;\r\nBEGIN\r\nX := ;\r", 3, "Error in expression"},
+    {"LineFeedsAloneAreCounted", "VAR X: WORD;\nBEGIN\nX := ;\nEND.\n",
+     "VAR X: WORD;\nBEGIN\nX := ;\n", 3, "Error in expression"},
     {"CarriageReturnsAloneAreCounted", "VAR X: WORD;\rBEGIN\rX := ;\rEND.",
-     "VAR X: WORD;\rBEGIN\rX := ;\r", 4, "Error in expression"},
+     "VAR X: WORD;\rBEGIN\rX := ;\r", 3, "Error in expression"},
+    {"MixedLineEnds", "VAR X: WORD;\r\n\n\rBEGIN\nX := ;\r\nEND.",
+     "VAR X: WORD;\r\n\n\rBEGIN\nX := ;\r", 5, "Error in expression"},
+    {"TokenAfterBlankLines", "VAR X: WORD;\r\nBEGIN\r\nX := 1 +\r\n\r\n\r\n;\r\nEND.",
+     "VAR X: WORD;\r\nBEGIN\r\nX := 1 +\r\n\r\n\r\n;\r", 6, "Error in expression"},
     {"CarriageReturnsInCommentsAreCounted", "BEGIN { one\r\ntwo }\r\n 5 END.",
      "BEGIN { one\r\ntwo }\r\n 5 ", 3, "Name Expected"},
     {"IdentifierEndsBeforeAnUpperHalfLetter", "VAR X\xC0: WORD; BEGIN END.", "VAR X\xC0:", 1,
@@ -47,20 +51,26 @@ const ErrorCase kErrors[] = {
      ":= Expected"},
     {"EmptySource", "", "", 1, "BEGIN Expected"},
     {"OnlyALineEnd", "\r\n", "\r\n", 2, "BEGIN Expected"},
-    {"StringExceedsLine", "BEGIN\r\nWRITE('abc\r\n');\r\nEND.", "BEGIN\r\nWRITE('abc\r", 3,
+    {"StringExceedsLine", "BEGIN\r\nWRITE('abc\r\n');\r\nEND.", "BEGIN\r\nWRITE('abc\r", 2,
      "String exceeds line"},
-    {"EndOfFileInBraceComment", "BEGIN { never closed\r\n", "BEGIN { never closed\r\n", 2,
+    {"LineFeedEndsAStringLiteral", "BEGIN\nWRITE('abc\nd');\nEND.", "BEGIN\nWRITE('abc\n", 2,
+     "String exceeds line"},
+    {"EndOfFileInBraceComment", "BEGIN { never closed\r\n", "BEGIN { never closed\r\n", 1,
      "Unexpected end of file in comment"},
     {"EndOfFileInParenthesisComment", "BEGIN (* never closed *", "BEGIN (* never closed *", 1,
      "Unexpected end of file in comment"},
+    {"EndOfFileInCommentOpenedOnLine2", "BEGIN\r\n(* never\r\nclosed *",
+     "BEGIN\r\n(* never\r\nclosed *", 2, "Unexpected end of file in comment"},
     {"ParenthesisStarParenthesisOpensOnly", "BEGIN (*) END.", "BEGIN (*) END.", 1,
      "Unexpected end of file in comment"},
-    {"EndOfFileInString", "BEGIN WRITE('abc\n", "BEGIN WRITE('abc\n", 1,
+    {"EndOfFileInString", "BEGIN\nWRITE('abc", "BEGIN\nWRITE('abc", 2,
      "Unexpected end of file in string"},
     {"CtrlZEndsTheSource", "VAR X: WORD;\r\nBEGIN X := 1\x1a; END.\r\n",
      "VAR X: WORD;\r\nBEGIN X := 1", 2, "Name Expected"},
     {"SourceEndsBeforeEnd", "BEGIN CLRSCR", "BEGIN CLRSCR", 1, "Name Expected"},
     {"SourceEndsInRepeatAfterLineEnd", "BEGIN REPEAT CLRSCR;\r\n", "BEGIN REPEAT CLRSCR;\r\n", 2,
+     "Name Expected"},
+    {"SourceEndsInRepeatAfterLineFeed", "BEGIN REPEAT CLRSCR;\n", "BEGIN REPEAT CLRSCR;\n", 2,
      "Name Expected"},
     // Tokens that a rule requires.
     {"StatementStartsWithNumber", "BEGIN 5 END.", "BEGIN 5 ", 1, "Name Expected"},
@@ -107,6 +117,24 @@ const ErrorCase kErrors[] = {
     {"NameMissingAfterProgram", "PROGRAM 1; BEGIN END.", "PROGRAM 1;", 1, "Name Expected"},
     {"NameMissingAfterProcedure", "PROCEDURE ; BEGIN END; BEGIN END.", "PROCEDURE ; ", 1,
      "Name Expected"},
+    {"DuplicateVariable", "VAR A: WORD;\r\n  a: BYTE; BEGIN END.", "VAR A: WORD;\r\n  a: ", 2,
+     "Duplicate identifier"},
+    {"DuplicateInOneList", "VAR A, B, A: WORD; BEGIN END.", "VAR A, B, A: ", 1,
+     "Duplicate identifier"},
+    {"DuplicateOfANameCutTo32Characters",
+     "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456, ABCDEFGHIJKLMNOPQRSTUVWXYZ01234: WORD; BEGIN END.",
+     "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456, ABCDEFGHIJKLMNOPQRSTUVWXYZ01234: ", 1,
+     "Duplicate identifier"},
+    {"ProcedureNamedLikeAVariable", "VAR P: WORD; PROCEDURE P; BEGIN END; BEGIN END.",
+     "VAR P: WORD; PROCEDURE P; ", 1, "Duplicate identifier"},
+    {"VariableNamedLikeAProcedure", "PROCEDURE P; BEGIN END; VAR X, P: BYTE; BEGIN END.",
+     "PROCEDURE P; BEGIN END; VAR X, P: ", 1, "Duplicate identifier"},
+    {"ProcedureDeclaredTwice", "PROCEDURE P; BEGIN END;\r\nPROCEDURE P\r\n; BEGIN END; BEGIN END.",
+     "PROCEDURE P; BEGIN END;\r\nPROCEDURE P\r\n; ", 3, "Duplicate identifier"},
+    {"VariableNamedLikeAStringConstant", "VAR N, Str0: WORD; BEGIN WRITELN('HI') END.",
+     "VAR N, Str0: ", 1, "Reserved identifier"},
+    {"ProcedureNamedLikeAStringConstant", "PROCEDURE STR007; BEGIN END; BEGIN END.",
+     "PROCEDURE STR007; ", 1, "Reserved identifier"},
     {"FunctionIsNoDeclaration", "VAR X: WORD; FUNCTION F; BEGIN END.",
      "VAR X: WORD; FUNCTION ", 1, "BEGIN Expected"},
     {"ProcedureBodyWithoutBegin", "PROCEDURE P; CLRSCR; BEGIN END.", "PROCEDURE P; CLRSCR;", 1,
@@ -116,7 +144,7 @@ const ErrorCase kErrors[] = {
      "VAR X: WORD; BEGIN X := Y END.", 1, "identifier Expected"},
     {"UndeclaredNameStartsStatement", "BEGIN Y := 1 END.", "BEGIN Y := ", 1,
      "identifier Expected"},
-    {"UndeclaredNameBeforeSemicolon", "BEGIN\r\n  Y;\r\nEND.", "BEGIN\r\n  Y;\r", 3,
+    {"UndeclaredNameBeforeSemicolon", "BEGIN\r\n  Y;\r\nEND.", "BEGIN\r\n  Y;\r", 2,
      "identifier Expected"},
     {"TooLongNameIsNeverFound", "VAR ABCDEFGHIJKLMNOPQRSTUVWXYZ012345: WORD; BEGIN "
      "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 := 1 END.",
@@ -146,17 +174,53 @@ const ErrorCase kErrors[] = {
      "VAR S: STRING[5]; BEGIN WRITE(S + 1)", 1, "Invalid string expression"},
     {"WordAsString", "VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.",
      "VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.", 1, "Uncompatible type"},
-    {"ReadIntoWord", "VAR W: WORD; BEGIN READ(W) END.", "VAR W: WORD; BEGIN READ(W)", 1,
+    {"ReadIntoLong", "VAR L: LONG; BEGIN READ(L) END.", "VAR L: LONG; BEGIN READ(L)", 1,
      "Uncompatible type"},
+    {"ReadIntoProcedure", "PROCEDURE P; BEGIN END; BEGIN READ(P) END.",
+     "PROCEDURE P; BEGIN END; BEGIN READ(P)", 1, "Uncompatible type"},
+    {"ReadIntoArrayWithoutIndex", "VAR T: ARRAYWORD[3]; BEGIN READ(T) END.",
+     "VAR T: ARRAYWORD[3]; BEGIN READ(T) ", 1, "[ Expected"},
     {"ReadIntoUndeclared", "BEGIN READLN(Q) END.", "BEGIN READLN(Q)", 1, "Uncompatible type"},
     {"ReadIntoLiteralNamingAString", "VAR S: STRING[5]; BEGIN READ('S') END.",
      "VAR S: STRING[5]; BEGIN READ('S')", 1, " Expected"},
+    {"NumberTooLarge", "VAR X: WORD; BEGIN\r\nX := 1 +\r\n70000;\r\nEND.",
+     "VAR X: WORD; BEGIN\r\nX := 1 +\r\n70000;", 3, "Number too large"},
+    {"BoundTooLarge", "VAR W: ARRAYWORD[65536]; BEGIN END.", "VAR W: ARRAYWORD[65536]", 1,
+     "Number too large"},
     {"StringConstantTooLong", "BEGIN WRITE('" + std::string(256, 'a') + "') END.",
      "BEGIN WRITE('" + std::string(256, 'a') + "')", 1, "String constant too long"},
     {"StringConstantTooLongInAssignment",
      "VAR S: STRING[5]; BEGIN S := '" + std::string(300, 'b') + "' END.",
      "VAR S: STRING[5]; BEGIN S := '" + std::string(300, 'b') + "' ", 1,
      "String constant too long"},
+    // Relations stand only in conditions, where their jump leaves the stack balanced.
+    {"RelationInAssignment", "VAR A, X: WORD; BEGIN X := A < 1 END.",
+     "VAR A, X: WORD; BEGIN X := A < ", 1, "Relation not allowed here"},
+    {"RelationInIndex", "VAR A: WORD; T: ARRAYBYTE[3]; BEGIN IF T[A = 1] THEN A := 1; END.",
+     "VAR A: WORD; T: ARRAYBYTE[3]; BEGIN IF T[A = ", 1, "Relation not allowed here"},
+    {"RelationInForBound", "VAR A, I: WORD; BEGIN FOR I := 1 TO A >= 2 DO CLRSCR END.",
+     "VAR A, I: WORD; BEGIN FOR I := 1 TO A >= ", 1, "Relation not allowed here"},
+    {"RelationInScreenArgument", "BEGIN BORDER(1 <> 2) END.", "BEGIN BORDER(1 <> ", 1,
+     "Relation not allowed here"},
+    {"RelationInWriteArgument", "VAR A: WORD; BEGIN IF A > 1 THEN WRITE(A = 1); END.",
+     "VAR A: WORD; BEGIN IF A > 1 THEN WRITE(A = ", 1, "Relation not allowed here"},
+    {"RelationRightOfAdd", "VAR A: WORD; BEGIN\r\nIF A\r\n+ A\r\n= 1 THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN\r\nIF A\r\n+ A\r\n= ", 4, "Relation not allowed here"},
+    {"RelationRightOfMultiply", "VAR A: WORD; BEGIN WHILE A * A > 1 DO CLRSCR END.",
+     "VAR A: WORD; BEGIN WHILE A * A > ", 1, "Relation not allowed here"},
+    {"RelationAfterLeadingSign", "VAR A: WORD; BEGIN IF -A < 1 THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN IF -A < ", 1, "Relation not allowed here"},
+    {"RelationRightOfRelation", "VAR A: WORD; BEGIN IF A = (A = 1) THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN IF A = (A = ", 1, "Relation not allowed here"},
+    {"RelationRightOfOperatorInUntil",
+     "VAR A: WORD; BEGIN REPEAT UNTIL (A > 1) * (A > 2) END.",
+     "VAR A: WORD; BEGIN REPEAT UNTIL (A > 1) * (A > ", 1, "Relation not allowed here"},
+    {"AddAfterRelation", "VAR A: WORD; BEGIN IF A = A + 1 THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN IF A = A + ", 1, "Relation not allowed here"},
+    {"MultiplyAfterRelation", "VAR A: WORD; BEGIN IF A < A * 2 THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN IF A < A * ", 1, "Relation not allowed here"},
+    {"AddAfterRelationInParentheses", "VAR A: WORD; BEGIN IF (A < A + 1) THEN CLRSCR; END.",
+     "VAR A: WORD; BEGIN IF (A < A + ", 1, "Relation not allowed here"},
     // One beyond the limits.
     {"TooManyLabels", LabelSource(65537), LabelSource(65537), 1, "Too many labels"},
     {"TooManyNamesInDeclaration", NameListSource(256),
@@ -172,9 +236,9 @@ INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
 TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheHeader) {
     Compilation result = CompileSource("'abc\r\nBEGIN END.\r\n");
     ASSERT_FALSE(result.compiled);
-    EXPECT_EQ(result.errorLine, 2);
+    EXPECT_EQ(result.errorLine, 1);
     EXPECT_EQ(result.errorMessage, "String exceeds line");
-    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(2, "String exceeds line"));
+    EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(1, "String exceeds line"));
     EXPECT_EQ(result.output, "      org   23900\r\n      jp    MAIN\r\n");
 }
 

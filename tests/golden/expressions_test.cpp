@@ -20,8 +20,8 @@ const MainBlockCase kExpressions[] = {
     {"LoneDollarIsZero", kVars, "X := $", Const("0") + StoreWord("_X")},
     {"CommentsBetweenTokens", kVars, "X := (**)1 { c } + (* d *) 2",
      Const("1") + kPush + Const("2") + kAdd + StoreWord("_X")},
-    {"NumberWrapsAt32Bits", kVars, "X := 4294967297; X := 2147483648",
-     Const("1") + StoreWord("_X") + Const("-2147483648") + StoreWord("_X")},
+    {"LargestNumber", kVars, "X := 65535; X := $0000FFFF",
+     Const("65535") + StoreWord("_X") + Const("65535") + StoreWord("_X")},
     {"AddThenMultiply", kVars, "X := A + 2 * B",
      Code({"ld    hl,(_A)", "push  hl", "ld    hl,2", "push  hl", "ld    hl,(_B)", "ld    b,h",
            "ld    c,l", "pop   de", "call  mul", "pop   de", "add   hl,de", "ld    (_X),hl"})},
@@ -78,15 +78,18 @@ const MainBlockCase kExpressions[] = {
             IfNotJumpTo("L0") + Label("L0_1"))},
     {"NotEqual", kVars, "IF A <> B THEN X := 1;",
      IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0"))},
-    {"RelationBindsTighterThanAdd", kVars, "IF A + B = C THEN X := 1;",
-     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kGreater +
-            LogicalNot("L0") + kAdd)},
-    {"RightOperandOfRelationIsAFactor", kVars, "IF A = B + C THEN X := 1;",
+    {"RelationInParenthesesThenMultiplied", kVars, "IF (A < B) * 2 THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0") +
+            IfJumpTo("L0") + kPush + Const("2") + kMultiply)},
+    {"RelationInNestedParentheses", kVars, "IF ((A <> B)) THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("L0"))},
+    {"ParenthesisedRelationCompared", kVars, "IF (A = B) = C THEN X := 1;",
      IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + LogicalNot("L0") + kPush +
-            LoadWord("_C") + kAdd)},
-    {"RelationBindsTighterThanMultiply", kVars, "IF A * B > C THEN X := 1;",
-     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kGreater +
-            IfNotJumpTo("L0") + kMultiply)},
+            LoadWord("_C") + kGreater + LogicalNot("L0"))},
+    {"ElementsCompared", kVars, "IF T[A] = U[1] THEN X := 1;",
+     IfThen(kLoadZero + kPush + LoadWord("_A") + ElementAddressByte("_T") + kLoadByteIndirect +
+            kPush + kLoadZero + kPush + Const("1") + ElementAddressWord("_U") +
+            kLoadWordIndirect + kGreater + LogicalNot("L0"))},
     {"ChainedRelations", kVars, "IF A = B = C THEN X := 1;",
      IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kGreater + LogicalNot("L0") + kPush +
             LoadWord("_C") + kGreater + LogicalNot("L0"))},
@@ -95,16 +98,6 @@ const MainBlockCase kExpressions[] = {
             kGreater + LogicalNot("L0"))},
     {"ConditionWithoutRelationWritesNoJump", kVars, "IF X THEN X := 1;",
      IfThen(LoadWord("_X"))},
-    {"RelationBeforeAnyControlStatementHasEmptyLabel", kVars, "X := A < B",
-     LoadWord("_A") + kPush + LoadWord("_B") + kGreater +
-         Code({"; _Logical", "jp    z,", "; end _logical", "; _IfJumpTo", "jp    c,",
-               "; end _IfJumpTo"}) +
-         StoreWord("_X")},
-    {"GreaterOrEqualsBeforeAnyControlStatement", kVars, "X := A >= B; X := B >= A",
-     LoadWord("_A") + kPush + LoadWord("_B") + kGreater + Logical("_1") +
-         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_1:"}) + StoreWord("_X") +
-         LoadWord("_B") + kPush + LoadWord("_A") + kGreater + Logical("_2") +
-         Code({"; _IfNotJumpTo", "jp    nc,", "; end _IfNotJumpTo", "_2:"}) + StoreWord("_X")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Expressions, Fragment, testing::ValuesIn(kExpressions), CaseName);

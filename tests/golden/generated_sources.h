@@ -12,9 +12,9 @@ inline std::string Repeat(const std::string& text, int times) {
     return result;
 }
 
-// "X := 1<=1<=1..." draws one label number for every "<=".
-inline std::string LabelSource(int relations) {
-    return "VAR X: WORD; BEGIN X := 1" + Repeat("<=1", relations) + " END.";
+// "REPEAT UNTIL 1<=1<=1...": two label numbers for REPEAT and one for every "<=".
+inline std::string LabelSource(int labels) {
+    return "BEGIN REPEAT UNTIL 1" + Repeat("<=1", labels - 2) + " END.";
 }
 
 // One declaration of the WORD variables N1 .. N<names>.

@@ -65,12 +65,15 @@ const MarkingCase kMarks[] = {
     {"ReadStringElement", "READ(Z[1])", Join(kReadString, {6, 17})},
     {"ReadStringArrayWithoutIndex", "READ(Z)", kReadString},
     {"ReadNumber", "READ(N)", Join(kReadString, {6, 19, 20})},
+    {"ReadWord", "READ(A)", Join(kReadString, {6, 19, 20})},
+    {"ReadWordElement", "READ(U[1])", Join(kReadString, {6, 19, 20})},
     {"AppendToString", "S := T", {16}},
+    {"StringBuiltInStringTemp", "S := T + S", {15, 16}},
     {"EmptyAssignment", "S := ''", {}},
-    {"AppendToStringArrayWithoutIndex", "Z := T", {16, 17}},
-    {"AppendToStringElement", "Z[1] := T", {6, 16, 17}},
+    {"AssignToStringArrayWithoutIndex", "Z := T", {15, 16, 17}},
+    {"AssignToStringElement", "Z[1] := T", {6, 15, 16, 17}},
     {"StringArrayOperandWithoutIndex", "S := Z", {16, 17}},
-    {"EmptyLiteralToStringArray", "Z := ''", {17}},
+    {"EmptyLiteralToStringArray", "Z := ''", {15, 16, 17}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Library, SectionMarks, testing::ValuesIn(kMarks),

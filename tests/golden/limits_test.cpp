@@ -11,19 +11,17 @@
 namespace velmar_test {
 namespace {
 
-TEST(Limits, HundredThousandVariablesKeepTheLastEqualRow) {
+TEST(Limits, HundredThousandVariables) {
     const int count = 100000;
     std::string declarations, area;
     for (int i = 0; i < count; ++i) {
         declarations += "V" + std::to_string(i) + ": WORD;\r\n";
         area += "_V" + std::to_string(i) + "\tdefw\t0\r\n";
     }
-    declarations += "V0: BYTE;";
-    area += "_V0\tdefb\t0\r\n";
     Compilation result = CompileSource(ProgramSource(declarations, "V99999 := V0; V50000 := V1"));
     ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
     EXPECT_EQ(MainBlock(result.output),
-              LoadByte("_V0") + StoreWord("_V99999") + LoadWord("_V1") + StoreWord("_V50000"));
+              LoadWord("_V0") + StoreWord("_V99999") + LoadWord("_V1") + StoreWord("_V50000"));
     EXPECT_TRUE(DataAreas(result.output) ==
                 "\r\r\n; Variable Area\r\n" + area + "\r\r\n; String constants\r\n");
 }

@@ -66,18 +66,10 @@ const MainBlockCase kStatements[] = {
          kPush + LoadWord("Lim_Y") + kGreater + IfJumpTo("L1") + LoadByte("_Y") +
          StoreWord("_X") + LoadByte("_Y") + kPush + Const("1") + kAdd + StoreByte("_Y") +
          Jump("L0") + Label("L1")},
-    {"RelationInForStartJumpsToTheExitLabel", kVars, "FOR I := A > B TO 3 DO X := 1",
-     Compare("_A", "_B") + IfNotJumpTo("L1") + StoreWord("_I") + Assign("Lim_I", "3") +
-         Label("L0") + Compare("_I", "Lim_I") + IfJumpTo("L1") + Assign("_X", "1") +
-         IncConst("_I", "1") + Jump("L0") + Label("L1")},
     {"SecondGreaterOrEqualUnderOneLabel", kVars, "IF A >= B >= C THEN X := 1;",
      Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L0") + Label("L0_1") + kPush +
          LoadWord("_C") + kGreater + Logical("L0_2") + IfNotJumpTo("L0") + Label("L0_2") +
          Assign("_X", "1") + Label("L0") + Label("L1")},
-    {"StrayGreaterOrEqualUnderTheSameLabel", kVars, "IF A >= B THEN X := C >= A;",
-     Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L0") + Label("L0_1") +
-         Compare("_C", "_A") + Logical("L0_2") + IfNotJumpTo("L0") + Label("L0_2") +
-         StoreWord("_X") + Label("L0") + Label("L1")},
     {"EachIfHasItsOwnLocalLabels", kVars,
      "IF A >= B THEN X := 1; IF A >= B THEN X := 2;",
      Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L0") + Label("L0_1") +

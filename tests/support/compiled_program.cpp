@@ -36,7 +36,7 @@ std::string ProgramSource(const std::string& declarations, const std::string& st
     return source + "BEGIN\r\n" + statements + "\r\nEND.\r\n";
 }
 
-std::string ErrorMarker(int line, const std::string& message) {
+std::string ErrorMarker(int64_t line, const std::string& message) {
     return "      << \a(" + std::to_string(line) + ") Error: " + message + ". >>";
 }
 

@@ -2,6 +2,7 @@
 // ("prog.prg" in, "prog.prg.asm" and the listing "error.prg" out), and keeps the bytes.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@ struct Compilation {
     bool compiled = false;      // false: a compile error ended it
     std::string output;         // "prog.prg.asm", complete or as far as it was written
     std::string listing;        // "error.prg"
-    int errorLine = 0;
+    int64_t errorLine = 0;
     std::string errorMessage;   // without BEL and final full stop
 };
 
@@ -27,6 +28,6 @@ Compilation CompileSourceWithLibrary(const std::string& source,
 std::string ProgramSource(const std::string& declarations, const std::string& statements);
 
 // The listing's error marker: six blanks, "<< ", BEL, "(line) Error: ", message, ". >>".
-std::string ErrorMarker(int line, const std::string& message);
+std::string ErrorMarker(int64_t line, const std::string& message);
 
 }  // namespace velmar_test

@@ -141,8 +141,8 @@ case $case_name in
   compile_error)
     press_button
     type_into_dialog "$work/broken.prg"
-    expect_box "(4) Error: Error in expression."
-    expect_file_end "$work/error.prg" $'  I := ;\r      << \a(4) Error: Error in expression. >>'
+    expect_box "(3) Error: Error in expression."
+    expect_file_end "$work/error.prg" $'  I := ;\r      << \a(3) Error: Error in expression. >>'
     confirm_box
     expect_exit 3
     ;;

@@ -1,29 +1,11 @@
-// The pieces of zxrun that need no emulation: repeat-block rewriting, key text, symbols, text.
-#include "tools/zxrun/assembler.h"
+// The pieces of zxrun that need no emulation: key text and screen text.
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/screen_text.h"
-#include "tools/zxrun/symbols.h"
 
 #include <gtest/gtest.h>
 
 namespace zxrun {
 namespace {
-
-TEST(RewriteRepeatBlocks, RenamesOnlyTheDirectives) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"_S\tdup\t10\r\n", "_S\trept\t10\r\n"},
-        {"\tedup\r\n", "\tendm\r\n"},
-        {"\tDUP 3*4\n\tEDUP", "\trept 3*4\n\tendm"},
-        {"_A\tdup\t0\r\n\tdefw\t0\r\n\tedup\r\n", "_A\trept\t0\r\n\tdefw\t0\r\n\tendm\r\n"},
-        {"dup\tdefb\t1\r\n", "dup\tdefb\t1\r\n"},                // a label named dup
-        {"      ld    hl,dup\r\n", "      ld    hl,dup\r\n"},    // an operand
-        {"      dupe  1\r\n", "      dupe  1\r\n"},
-        {"; dup 3\r\n\r\r\n", "; dup 3\r\n\r\r\n"},
-        {"\tedup ; end\r\n", "\tendm ; end\r\n"},
-    };
-    for (const auto& [source, rewritten] : cases)
-        EXPECT_EQ(RewriteRepeatBlocks(source), rewritten) << source;
-}
 
 TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
     auto keys = ParseKeys("a<ENTER>A:<DELETE>< ");
@@ -40,12 +22,6 @@ TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
 TEST(ParseKeys, RejectsCharactersThatNoKeyTypes) {
     for (const char* text : {"[", "a\tb", "\xC0", "\1"})
         EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
-}
-
-TEST(ParseSymbols, ReadsPasmosSymbolFile) {
-    Symbols symbols = ParseSymbols("MAIN\t\tEQU 05D5FH\nfont64\t\tEQU 0FFFFH\n_I\t\tEQU 00000H\n");
-    EXPECT_EQ(symbols, (Symbols{{"MAIN", 23903}, {"font64", 65535}, {"_I", 0}}));
-    EXPECT_EQ(FindSymbol(symbols, "main"), std::nullopt);
 }
 
 TEST(FontCodeText, ShowsEveryCodeOfTheFont) {

@@ -1,11 +1,11 @@
 // Hand-written programs run on the emulated Spectrum: border, screen, variables, time, keys.
-#include "tools/zxrun/assembler.h"
+#include "tape/assembler.h"
+#include "tape/temp_folder.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
-#include "tools/zxrun/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -14,6 +14,8 @@
 
 namespace zxrun {
 namespace {
+
+using namespace tape;
 
 const MachineState& Booted() {
     static const MachineState booted = BootRom(kDefaultRomPath);
@@ -51,7 +53,8 @@ TEST(Run, ReturnReportsTheRulesOfUsrCodeThatWereBroken) {
     ASSERT_TRUE(run.result.returned);
     EXPECT_EQ(run.result.brokenRules,
               (std::vector<std::string>{"IY is 0, not 23610", "H'L' is 1, not 10072",
-                                        "interrupts are disabled"}));
+                                        "interrupts are disabled",
+                                        "BORDCR (23624) is 255, which no BORDER 0..7 leaves"}));
 }
 
 TEST(Run, ScreenIsDecodedWithTheProgramsFont) {

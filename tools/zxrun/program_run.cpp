@@ -11,6 +11,7 @@ namespace {
 
 constexpr uint16_t kBasicReturnAddress = 11563;  // in the ROM's USR handling
 constexpr uint16_t kCalculatorHl = 10072;        // H'L' while BASIC evaluates USR
+constexpr uint16_t kBorderAttribute = 23624;     // BORDCR: the attribute of the lower screen
 
 // The machine as USR leaves it: IY on the system variables, IM 1 with interrupts on,
 // BC the address called, H'L' as the calculator needs it back, the ROM's return address on
@@ -26,6 +27,14 @@ void CallProgram(Machine& machine) {
     machine.SetRegister(regPC, kProgramStart);
 }
 
+// The ROM's border routine keeps colour c (0..7) as paper c, with black ink on the four
+// light papers and white ink on the four dark ones.
+bool LowerScreenReadable(uint8_t attribute) {
+    for (int colour = 0; colour < 8; ++colour)
+        if (attribute == ((colour << 3) ^ (colour < 4 ? 7 : 0))) return true;
+    return false;
+}
+
 std::vector<std::string> BrokenRules(const Machine& machine) {
     std::vector<std::string> broken;
     if (machine.Register(regIY) != kSystemVariables)
@@ -33,6 +42,9 @@ std::vector<std::string> BrokenRules(const Machine& machine) {
     if (machine.Register(regHL_) != kCalculatorHl)
         broken.push_back("H'L' is " + std::to_string(machine.Register(regHL_)) + ", not 10072");
     if (!machine.Register(regIFF1)) broken.push_back("interrupts are disabled");
+    if (!LowerScreenReadable(machine.Ram()[kBorderAttribute]))
+        broken.push_back("BORDCR (23624) is " + std::to_string(machine.Ram()[kBorderAttribute]) +
+                         ", which no BORDER 0..7 leaves");
     return broken;
 }
 

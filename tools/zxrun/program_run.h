@@ -23,7 +23,8 @@ struct RunResult {
     uint8_t border = 0;
     size_t keysLeft = 0;  // keys never typed because the program stopped polling
     // What a program that returned broke of BASIC's rules for USR code: IY kept on the system
-    // variables, H'L' kept for the return to BASIC, interrupts left enabled. One line each.
+    // variables, H'L' kept for the return to BASIC, interrupts left enabled, the lower
+    // screen's attribute (BORDCR) as a border of 0..7 leaves it. One line each.
     std::vector<std::string> brokenRules;
     Memory memory{};
 

@@ -1,5 +1,5 @@
 // zxrun: runs a program on an emulated ZX Spectrum 48K and shows what it leaves on the screen.
-#include "tools/zxrun/assembler.h"
+#include "tape/assembler.h"
 #include "tools/zxrun/cli_options.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
@@ -12,6 +12,10 @@
 
 namespace zxrun {
 namespace {
+
+using tape::Assembly;
+using tape::FindSymbol;
+using tape::Symbols;
 
 enum ExitStatus {
     kExitReturned = 0,
@@ -58,7 +62,7 @@ void PrintVariables(const RunResult& result, const CliOptions& options, const Sy
 int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
     Assembly assembly;
     try {
-        assembly = Assemble(options.asmFile);
+        assembly = tape::Assemble(options.asmFile);
     } catch (const std::runtime_error& error) {
         std::cerr << "zxrun: " << options.asmFile << " could not be assembled:\n"
                   << error.what() << "\n";

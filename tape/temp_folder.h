@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-namespace zxrun {
+namespace tape {
 
 class TempFolder {
 public:
@@ -18,4 +18,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace zxrun
+}  // namespace tape

@@ -1,7 +1,7 @@
-#include "tools/zxrun/assembler.h"
+#include "tape/assembler.h"
 
-#include "tools/zxrun/file_io.h"
-#include "tools/zxrun/temp_folder.h"
+#include "tape/file_io.h"
+#include "tape/temp_folder.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace zxrun {
+namespace tape {
 
 namespace {
 
@@ -100,4 +100,4 @@ Assembly Assemble(const std::filesystem::path& asmFile) {
             ParseSymbols(ReadFileBytes(folder.Path() / "program.sym"))};
 }
 
-}  // namespace zxrun
+}  // namespace tape

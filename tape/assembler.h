@@ -1,13 +1,13 @@
 // Assembling a program with Debian's pasmo, in a private temporary folder.
 #pragma once
 
-#include "tools/zxrun/symbols.h"
+#include "tape/symbols.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-namespace zxrun {
+namespace tape {
 
 struct Assembly {
     std::string code;  // the bytes from the program's org on
@@ -26,4 +26,4 @@ std::string RewriteRepeatBlocks(const std::string& source);
 // Assembles a rewritten copy of the file; the file itself is never changed.
 Assembly Assemble(const std::filesystem::path& asmFile);
 
-}  // namespace zxrun
+}  // namespace tape

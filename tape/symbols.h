@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace zxrun {
+namespace tape {
 
 using Symbols = std::map<std::string, uint16_t>;
 
@@ -14,4 +14,4 @@ Symbols ParseSymbols(const std::string& text);
 
 std::optional<uint16_t> FindSymbol(const Symbols& symbols, const std::string& name);
 
-}  // namespace zxrun
+}  // namespace tape

@@ -1,8 +1,8 @@
-#include "tools/zxrun/symbols.h"
+#include "tape/symbols.h"
 
 #include <sstream>
 
-namespace zxrun {
+namespace tape {
 
 Symbols ParseSymbols(const std::string& text) {
     Symbols symbols;
@@ -24,4 +24,4 @@ std::optional<uint16_t> FindSymbol(const Symbols& symbols, const std::string& na
     return found->second;
 }
 
-}  // namespace zxrun
+}  // namespace tape

@@ -1,4 +1,4 @@
-#include "tools/zxrun/temp_folder.h"
+#include "tape/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace zxrun {
+namespace tape {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zxrun.XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmar.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder: " + std::string(strerror(errno)));
     path_ = pattern;
@@ -20,4 +20,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace zxrun
+}  // namespace tape

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-namespace zxrun {
+namespace tape {
 
 // Both throw std::runtime_error naming the file when it cannot be read or written.
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 
-}  // namespace zxrun
+}  // namespace tape

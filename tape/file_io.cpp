@@ -1,10 +1,10 @@
-#include "tools/zxrun/file_io.h"
+#include "tape/file_io.h"
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-namespace zxrun {
+namespace tape {
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -21,4 +21,4 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-}  // namespace zxrun
+}  // namespace tape
