@@ -1,9 +1,9 @@
 #include "bench/runtime/library_size.h"
 
 #include "compiler/compilation.h"
-#include "tools/zxrun/assembler.h"
-#include "tools/zxrun/file_io.h"
-#include "tools/zxrun/temp_folder.h"
+#include "tape/assembler.h"
+#include "tape/file_io.h"
+#include "tape/temp_folder.h"
 
 #include <stdexcept>
 
@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 int LinkedLibraryBytes(const std::filesystem::path& program, const std::string& libraryPath) {
-    zxrun::TempFolder folder;
+    tape::TempFolder folder;
     const std::filesystem::path absoluteLibrary = std::filesystem::absolute(libraryPath);
     const std::filesystem::path copy = folder.Path() / program.filename();
     std::filesystem::copy_file(program, copy);
@@ -45,16 +45,16 @@ int LinkedLibraryBytes(const std::filesystem::path& program, const std::string& 
         velmar::CompileFile({copy.filename().string(), absoluteLibrary.string()});
     }
     const std::filesystem::path output = copy.string() + ".asm";
-    std::string text = zxrun::ReadFileBytes(output);
+    std::string text = tape::ReadFileBytes(output);
     LabelAfter(text, "; ***** Library Code *****", "bench_library_start");
     // The end line comes after the library's last line, so the label goes before it.
     size_t end = text.find("; ***** Library Ends *****");
     if (end == std::string::npos) throw std::runtime_error("no library end line in the output");
     text.insert(end, "bench_library_end\n");
-    zxrun::WriteFileBytes(output, text);
-    zxrun::Symbols symbols = zxrun::Assemble(output).symbols;
-    return *zxrun::FindSymbol(symbols, "bench_library_end") -
-           *zxrun::FindSymbol(symbols, "bench_library_start");
+    tape::WriteFileBytes(output, text);
+    tape::Symbols symbols = tape::Assemble(output).symbols;
+    return *tape::FindSymbol(symbols, "bench_library_end") -
+           *tape::FindSymbol(symbols, "bench_library_start");
 }
 
 }  // namespace bench

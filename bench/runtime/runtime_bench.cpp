@@ -5,7 +5,7 @@
 #include "bench/runtime/library_size.h"
 #include "bench/runtime/timing_harness.h"
 
-#include "tools/zxrun/file_io.h"
+#include "tape/file_io.h"
 #include "tools/zxrun/rom_boot.h"
 
 #include <cmath>
@@ -129,7 +129,8 @@ std::vector<BenchCase> Cases() {
         ScrollCase("WINDOW(1, 1, 62, 22)", WindowCells(1, 1, 62, 22), 22, std::nullopt),
         {"add_string", "append 40 characters to an empty string",
          {"        ld   hl,bench_target\n        ld   (hl),0\n",
-          "        ld   de,bench_text\n        ld   hl,bench_target\n        call add_string\n",
+          "        ld   de,bench_text\n        ld   hl,bench_target\n        ld   a,255\n"
+          "        call add_string\n",
           StringData("bench_text", kText40) + "bench_target\n        defs 256\n"},
          1, 8, 900},
     };
@@ -146,7 +147,7 @@ std::string Grouped(long value) {
 int main() {
     try {
         const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
-        const bench::TimingHarness harness(booted, zxrun::ReadFileBytes(LIBRARY_PATH));
+        const bench::TimingHarness harness(booted, tape::ReadFileBytes(LIBRARY_PATH));
         std::vector<std::string> missed;
         std::printf("%-36s %-42s %9s %7s %9s\n", "routine", "inputs", "T-states", "frames", "budget");
         for (const BenchCase& c : Cases()) {

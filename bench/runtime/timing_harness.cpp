@@ -1,9 +1,9 @@
 #include "bench/runtime/timing_harness.h"
 
-#include "tools/zxrun/assembler.h"
-#include "tools/zxrun/file_io.h"
+#include "tape/assembler.h"
+#include "tape/file_io.h"
 #include "tools/zxrun/program_run.h"
-#include "tools/zxrun/temp_folder.h"
+#include "tape/temp_folder.h"
 
 #include <stdexcept>
 
@@ -42,10 +42,10 @@ double TimingHarness::TStatesPerPass(const TimedCode& code, int passes) const {
 }
 
 uint64_t TimingHarness::RunLoop(const TimedCode& code, int passes, bool withMeasured) const {
-    zxrun::TempFolder folder;
+    tape::TempFolder folder;
     const auto source = folder.Path() / "bench.asm";
-    zxrun::WriteFileBytes(source, LoopProgram(code, passes, withMeasured) + library_);
-    zxrun::RunResult run = zxrun::RunProgram(booted_, zxrun::Assemble(source).code, {});
+    tape::WriteFileBytes(source, LoopProgram(code, passes, withMeasured) + library_);
+    zxrun::RunResult run = zxrun::RunProgram(booted_, tape::Assemble(source).code, {});
     if (!run.returned) throw std::runtime_error("a timing loop did not return");
     return run.tStates;
 }
