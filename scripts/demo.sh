@@ -10,6 +10,7 @@ mkdir -p "$work"
 cp "$example" "$work/"
 name=$(basename "$example")
 cd "$work"
-../bin/velmarc "$name"
+../bin/velmarc --tap "$name"
 ../bin/zxrun "$name.asm" --png "${name%.prg}.png"
 echo "Assembler text: $work/$name.asm    screen picture: $work/${name%.prg}.png"
+echo "Tape for an emulator or a Spectrum (LOAD \"\"): $work/${name%.prg}.tap"

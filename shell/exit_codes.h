@@ -4,6 +4,12 @@
 
 namespace velmar {
 
-enum ExitCode { kExitSuccess = 0, kExitCompileError = 3, kExitFileFailure = 4, kExitUsage = 64 };
+enum ExitCode {
+    kExitSuccess = 0,
+    kExitCompileError = 3,
+    kExitFileFailure = 4,
+    kExitAssemblerFailure = 5,  // velmarc --tap only
+    kExitUsage = 64,
+};
 
 }  // namespace velmar

@@ -61,6 +61,8 @@ void RunPasmo(const std::filesystem::path& folder, const std::string& asmName) {
     pid_t pid;
     int error = posix_spawnp(&pid, "pasmo", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (error == ENOENT)
+        throw AssemblyError("pasmo not found: install it (on Debian: sudo apt-get install pasmo)");
     if (error != 0) throw AssemblyError("cannot run pasmo: " + std::string(strerror(error)));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}

@@ -18,7 +18,8 @@ namespace {
 
 const char kRelationNotAllowed[] = "Relation not allowed here";
 
-// Refuses relations while it lives: an operand or an address is on the stack.
+// Refuses relations while it lives: in a right operand, whose left operand is on the stack,
+// and in an array index.
 class NoRelations {
 public:
     explicit NoRelations(CompilerState& state) : state_(state), allowed_(state.RelationsAllowed) {
@@ -119,7 +120,7 @@ void CompileTerm(CompilerState& state) {
 void CompileRelation(CompilerState& state) {
     CompileFactor(state);
     if (!IsRelOp(state.Token)) return;
-    while (IsRelOp(state.Token)) {
+    do {
         if (!state.RelationsAllowed) AbortCompile(state, kRelationNotAllowed);
         EmitOp(state, opPush);
         uint8_t relation = state.Token;
@@ -127,7 +128,7 @@ void CompileRelation(CompilerState& state) {
         CompileRightFactor(state);
         EmitOp(state, opGreater);
         CompileRelationJumps(state, relation);
-    }
+    } while (IsRelOp(state.Token));
     // A < B + 1 would add 1 to the comparison's difference, not to B.
     if (IsAddOp(state.Token) || IsMulOp(state.Token)) AbortCompile(state, kRelationNotAllowed);
 }

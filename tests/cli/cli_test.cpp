@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <optional>
+#include <set>
 
 #include "tests/support/run_process.h"
 #include "tests/support/asm_parts.h"
@@ -157,6 +161,93 @@ TEST_F(InstalledLibrary, NoLibraryAnywhereWarnsAndStillSucceeds) {
               "\r\r\n; ***** Library Code ***** \r\n\r\r\n; ***** Library Ends *****\r\n");
 }
 
+// velmarc --tap: the tape beside the source, or a failure that leaves no tape behind.
+class Tape : public InFreshFolder<> {
+protected:
+    void SetUp() override { WriteBytes("prog.prg", "BEGIN BORDER(1) END.\r\n"); }
+
+    static std::set<std::string> Files() {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
+        return names;
+    }
+};
+
+const std::string kCompiled = "File compiled successfully in prog.prg.asm !\n";
+
+TEST_F(Tape, IsWrittenBesideTheSource) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    EXPECT_EQ(Velmarc({"--tap", "prog.prg"}),
+              (ProcessResult{0, kCompiled + "Tape written in prog.tap\n", ""}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
+                                              "prog.tap"}));
+    EXPECT_EQ(ReadBytes("prog.tap").substr(0, 14), std::string("\x13\0\0\0prog      ", 14));
+}
+
+TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
+    WriteBytes("libasm.lib", FixtureLibrary());  // its sections are no Z80
+    ProcessResult run = Velmarc({"--tap", "prog.prg"});
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_EQ(run.out, kCompiled);
+    const std::string report = "velmarc: prog.prg.asm could not be assembled:\nERROR on line ";
+    EXPECT_EQ(run.err.substr(0, report.size()), report) << run.err;
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
+}
+
+TEST_F(Tape, MissingAssemblerSaysHowToInstallIt) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    fs::create_directory("empty");
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (folder_.Path() + "/empty").c_str(), 1);
+    ProcessResult run = Velmarc({"--tap", "prog.prg"});
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(run, (ProcessResult{5, kCompiled,
+                                  "velmarc: prog.prg.asm could not be assembled:\npasmo not found: "
+                                  "install it (on Debian: sudo apt-get install pasmo)\n"}));
+    EXPECT_FALSE(fs::exists("prog.tap"));
+}
+
+TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    fs::create_directory("prog.tap");
+    EXPECT_EQ(Velmarc({"--tap", "prog.prg"}),
+              (ProcessResult{4, kCompiled, "velmarc: prog.tap: Is a directory\n"}));
+    EXPECT_TRUE(fs::is_empty("prog.tap"));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
+                                              "prog.tap"}));
+}
+
+// The output and the listing already exist and may be written, but no new file may be made
+// in the folder. Root may write anywhere, so as root velmarc runs as nobody.
+TEST_F(Tape, UnwritableFolderLeavesNoTape) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    fs::copy_file(VELMARC_PATH, "velmarc");
+    WriteBytes("prog.prg.asm", "");
+    WriteBytes("error.prg", "");
+    for (const char* name : {"prog.prg", "libasm.lib", "prog.prg.asm", "error.prg"})
+        fs::permissions(name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::group_write | fs::perms::others_read |
+                                  fs::perms::others_write);
+    const auto folderPermissions = fs::status(".").permissions();
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string velmarc = folder_.Path() + "/velmarc";
+    ProcessResult run = geteuid() == 0
+        ? RunProcess("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", velmarc,
+                                          "--tap", "prog.prg"})
+        : RunProcess(velmarc, {"--tap", "prog.prg"});
+    fs::permissions(".", folderPermissions);
+    EXPECT_EQ(run, (ProcessResult{4, kCompiled, "velmarc: prog.tap: Permission denied\n"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
+                                              "velmarc"}));
+}
+
+TEST_F(Tape, CompileErrorWritesNoTape) {
+    WriteBytes("prog.prg", "BEGIN 5 END.");
+    EXPECT_EQ(Velmarc({"--tap", "prog.prg"}).exitCode, 3);
+    EXPECT_FALSE(fs::exists("prog.tap"));
+}
+
 class WrongInvocation
     : public InFreshFolder<testing::TestWithParam<std::vector<std::string>>> {};
 
@@ -171,7 +262,10 @@ INSTANTIATE_TEST_SUITE_P(Cli, WrongInvocation,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"a.prg", "b.prg"},
                                          std::vector<std::string>{"-x"},
-                                         std::vector<std::string>{"--bogus", "a.prg"}));
+                                         std::vector<std::string>{"--bogus", "a.prg"},
+                                         std::vector<std::string>{"--tap"},
+                                         std::vector<std::string>{"a.prg", "--tap"},
+                                         std::vector<std::string>{"--tap", "a.prg", "b.prg"}));
 
 class Information : public InFreshFolder<testing::TestWithParam<std::string>> {};
 

@@ -154,6 +154,8 @@ const ErrorCase kErrors[] = {
      "identifier Expected"},
     {"StoreToLong", "VAR L: LONG; BEGIN L := 1 END.", "VAR L: LONG; BEGIN L := 1 END.", 1,
      "Illegal variable type"},
+    {"StoreToLongNamesTheLineOfTheTokenAfterTheValue", "VAR L: LONG; BEGIN\r\nL := 1\r\n\r\nEND.",
+     "VAR L: LONG; BEGIN\r\nL := 1\r\n\r\nEND.", 4, "Illegal variable type"},
     {"LoadOfLong", "VAR L: LONG; X: WORD; BEGIN X := L + 1 END.",
      "VAR L: LONG; X: WORD; BEGIN X := L + ", 1, "Illegal variable type"},
     {"ProcedureAsFactor", "VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; END.",

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tape/assembler.h"
+#include "tape/file_io.h"
+#include "tape/tape_file.h"
 #include "tests/support/run_process.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -59,6 +63,45 @@ TEST(Cli, ReportsWhatWentWrong) {
               "zxrun: unknown option --frobnicate\nTry 'zxrun --help' for more information.\n");
     EXPECT_TRUE(EndsWith(Zxrun({"--keys", "<ENTER>AB", "enter.asm"}).out,
                          "\n2 of 3 keys not typed: the program did not ask for them\n"));
+}
+
+// A tape of the screen fixture, loaded through the ROM; its labels come from the program's
+// assembler text beside the tape.
+class TapeCli : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string fixture = std::string(FIXTURES_DIR) + "/screen.asm";
+        std::filesystem::copy_file(fixture, "screen.prg.asm");
+        image_ = tape::TapeImage("screen", tape::Assemble(fixture).code);
+    }
+    ProcessResult Load(const std::string& image, std::vector<std::string> arguments = {}) {
+        tape::WriteFileBytes("screen.tap", image);
+        arguments.push_back("screen.tap");
+        return velmar_test::RunProcess(ZXRUN_PATH, arguments);
+    }
+
+    velmar_test::TempFolder folder_;
+    std::string image_;
+};
+
+TEST_F(TapeCli, LoadsThroughTheRomAndShowsTheScreenAndBasicsReport) {
+    ProcessResult run = Load(image_, {"--word", "_V"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\u2502AB" + std::string(62, ' ') + "\u2502\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\nloaded from tape in "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" frames\nreturned after 0 frames ("), std::string::npos) << run.out;
+    EXPECT_TRUE(EndsWith(run.out, " T-states), border 7\nBASIC reports: OK, 20:1\n_V = 1234\n"))
+        << run.out;
+}
+
+TEST_F(TapeCli, TapesThatDoNotLoad) {
+    std::string corrupted = image_;
+    corrupted.back() ^= 0x80;
+    ProcessResult run = Load(corrupted);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(EndsWith(run.out, " frames\nBASIC reports: Loading error, 10:1\n")) << run.out;
+    EXPECT_EQ(Load(image_.substr(0, image_.size() - 1)),
+              (ProcessResult{3, "", "zxrun: the tape image ends inside a block\n"}));
 }
 
 }  // namespace

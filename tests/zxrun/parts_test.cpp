@@ -1,6 +1,8 @@
-// The pieces of zxrun that need no emulation: key text and screen text.
+// The pieces of zxrun that need no emulation: key text, screen text, the tape's signal.
+#include "tape/tap_image.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/screen_text.h"
+#include "tools/zxrun/tape_signal.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,28 @@ TEST(FontCodeText, ShowsEveryCodeOfTheFont) {
         {115, "\u0410"}, {120, "\u0415"}, {146, "\u042F"}, {0, "?"}, {97, "?"}, {147, "?"}, {255, "?"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(FontCodeText(code), text) << code;
+}
+
+// A data block FF 80 7F: pilot, sync, then two pulses a bit, most significant bit first.
+TEST(TapeSignal, PulsesHaveTheRomsLengths) {
+    TapeSignal signal(tape::Block(tape::kDataFlag, "\x80"));
+    const uint64_t pilot = 3223 * 2168, sync = pilot + 667 + 735;
+    const uint64_t bits = 16 * 1710 + (2 * 1710 + 14 * 855) + (2 * 855 + 14 * 1710);
+    EXPECT_EQ(signal.Length(), sync + bits + 3500000);
+    const std::pair<uint64_t, bool> levels[] = {
+        {0, false}, {2167, false}, {2168, true}, {pilot - 1, false}, {pilot, true},
+        {pilot + 667, false}, {sync - 1, false}, {sync, true}, {sync + 1709, true},
+        {sync + 1710, false}, {sync + 16 * 1710 + 1710, false}, {sync + 16 * 1710 + 3420, true},
+        {sync + 16 * 1710 + 3420 + 855, false}, {sync + bits, true}, {sync + bits + 3500000, true},
+    };
+    for (const auto& [tState, level] : levels) EXPECT_EQ(signal.Level(tState), level) << tState;
+    EXPECT_EQ(TapeSignal(tape::Block(tape::kHeaderFlag, "")).Length(),
+              8063 * 2168 + 667 + 735 + 2 * 8 * 855 * 2 + 3500000);
+}
+
+TEST(TapeSignal, RefusesImagesWithoutBlocks) {
+    EXPECT_THROW(TapeSignal(""), std::runtime_error);
+    EXPECT_THROW(TapeSignal("\x03\x00\xFF"), std::runtime_error);
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 namespace zxrun {
 
 const char* const kUsage =
-    "Usage: zxrun [options] FILE.asm\n"
+    "Usage: zxrun [options] FILE.asm | FILE.tap\n"
     "Assembles a program made for address 23900, runs it on an emulated ZX Spectrum 48K\n"
-    "as RANDOMIZE USR 23900 would, and shows the screen it leaves.\n"
+    "as RANDOMIZE USR 23900 would, and shows the screen it leaves. A tape is loaded with\n"
+    "LOAD \"\" through the ROM's loader instead; the labels come from FILE.prg.asm beside it.\n"
     "\n"
     "Options:\n"
     "  --keys TEXT    type these keys, each once the program reads the keyboard;\n"
@@ -22,7 +23,7 @@ const char* const kUsage =
     "\n"
     "Exit status: 0 the program returned, 1 it was still running at the time limit,\n"
     "2 it could not be assembled, 3 the Spectrum could not run it or a file could not be\n"
-    "written, 64 wrong usage.\n";
+    "written, 4 the tape did not start the program, 64 wrong usage.\n";
 
 namespace {
 
@@ -58,10 +59,10 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--png") options.pngFile = value();
         else if (arg == "--rom") options.romFile = value();
         else if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
-        else if (!options.asmFile.empty()) throw UsageError("one program at a time, not also " + arg);
-        else options.asmFile = arg;
+        else if (!options.programFile.empty()) throw UsageError("one program at a time, not also " + arg);
+        else options.programFile = arg;
     }
-    if (options.asmFile.empty() && !options.showHelp) throw UsageError("no program to run");
+    if (options.programFile.empty() && !options.showHelp) throw UsageError("no program to run");
     return options;
 }
 

@@ -13,7 +13,7 @@ struct Variable {
 };
 
 struct CliOptions {
-    std::string asmFile;
+    std::string programFile;  // FILE.asm, or FILE.tap to load from tape
     std::string keys;
     double seconds = 50;
     std::string pngFile;

@@ -18,6 +18,8 @@ class KeyTypist {
 public:
     explicit KeyTypist(std::vector<KeyMatrix> keys) : keys_(std::move(keys)) {}
 
+    // Types these keys after the others.
+    void Add(const std::vector<KeyMatrix>& keys) { keys_.insert(keys_.end(), keys.begin(), keys.end()); }
     // Called at the end of every frame: presses, holds and releases the keys.
     void EndOfFrame(Machine& machine);
     size_t KeysLeft() const { return keys_.size() - typed_; }

@@ -95,11 +95,14 @@ void Machine::WriteMemory(Z80EX_CONTEXT*, Z80EX_WORD address, Z80EX_BYTE value, 
     if (address >= kRamStart) static_cast<Machine*>(self)->memory_[address] = value;
 }
 
-Z80EX_BYTE Machine::ReadPort(Z80EX_CONTEXT*, Z80EX_WORD port, void* self) {
+Z80EX_BYTE Machine::ReadPort(Z80EX_CONTEXT* cpu, Z80EX_WORD port, void* self) {
     auto& machine = *static_cast<Machine*>(self);
     if (port & 1) return 0xFF;
     if (!machine.inInterrupt_) machine.keyboardPolled_ = true;
-    return machine.KeyboardBits(port);
+    uint8_t bits = machine.KeyboardBits(port);
+    // The EAR level at the T-state within the instruction where the port is read.
+    if (machine.ear_ && !machine.ear_(machine.tStates_ + z80ex_op_tstate(cpu))) bits &= ~0x40;
+    return bits;
 }
 
 void Machine::WritePort(Z80EX_CONTEXT*, Z80EX_WORD port, Z80EX_BYTE value, void* self) {

@@ -1,5 +1,5 @@
 // A ZX Spectrum 48K: 64K of memory with the ROM write-protected, the ULA's port 254
-// (border, keyboard) and a Z80 on libz80ex, interrupted once a frame at 50 Hz.
+// (border, keyboard, the EAR input) and a Z80 on libz80ex, interrupted once a frame at 50 Hz.
 #pragma once
 
 #include <z80ex/z80ex.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace zxrun {
 
@@ -43,6 +44,8 @@ class Machine {
 public:
     // Stops a run after the instruction it returns true for.
     using StopCondition = std::function<bool(const Machine&)>;
+    // The level of the EAR socket at a T-state of the run, as bit 6 of port 254 reads it.
+    using EarInput = std::function<bool(uint64_t tState)>;
 
     explicit Machine(const MachineState& state);
     Machine(const Machine&) = delete;
@@ -64,6 +67,8 @@ public:
     uint64_t Frames() const { return tStates_ / kFrameTStates; }
 
     void HoldKeys(const KeyMatrix& keys) { keys_ = keys; }
+    // Without an EAR input the bit reads 1.
+    void ConnectEar(EarInput ear) { ear_ = std::move(ear); }
     // True when code outside the interrupt handler read the keyboard port or the ROM's
     // key variables (LAST_K, FLAGS) since the last call.
     bool TakeKeyboardPoll();
@@ -86,6 +91,7 @@ private:
     Memory memory_;
     uint8_t border_;
     KeyMatrix keys_{};
+    EarInput ear_;
     std::unique_ptr<Z80EX_CONTEXT, CpuDeleter> cpu_;
     uint64_t tStates_ = 0;
     int frameTState_ = 0;

@@ -35,12 +35,13 @@ bool LowerScreenReadable(uint8_t attribute) {
     return false;
 }
 
-std::vector<std::string> BrokenRules(const Machine& machine) {
+std::vector<std::string> BrokenRules(const Machine& machine, uint16_t calculatorHl) {
     std::vector<std::string> broken;
     if (machine.Register(regIY) != kSystemVariables)
         broken.push_back("IY is " + std::to_string(machine.Register(regIY)) + ", not 23610");
-    if (machine.Register(regHL_) != kCalculatorHl)
-        broken.push_back("H'L' is " + std::to_string(machine.Register(regHL_)) + ", not 10072");
+    if (machine.Register(regHL_) != calculatorHl)
+        broken.push_back("H'L' is " + std::to_string(machine.Register(regHL_)) + ", not " +
+                         std::to_string(calculatorHl));
     if (!machine.Register(regIFF1)) broken.push_back("interrupts are disabled");
     if (!LowerScreenReadable(machine.Ram()[kBorderAttribute]))
         broken.push_back("BORDCR (23624) is " + std::to_string(machine.Ram()[kBorderAttribute]) +
@@ -55,19 +56,27 @@ RunResult RunProgram(const MachineState& booted, const std::string& code, const 
         throw std::runtime_error("the program is too long for memory from 23900 on");
     Machine machine(booted);
     std::copy(code.begin(), code.end(), machine.Ram().begin() + kProgramStart);
-    const uint16_t stackBeforeCall = machine.Register(regSP);
     CallProgram(machine);
-    const Machine::StopCondition returned = [stackBeforeCall](const Machine& m) {
-        return m.Register(regPC) == kBasicReturnAddress && m.Register(regSP) == stackBeforeCall;
+    return RunCalledProgram(machine, options);
+}
+
+RunResult RunCalledProgram(Machine& machine, const RunOptions& options) {
+    const uint64_t start = machine.TStates();
+    const uint16_t stackAtCall = machine.Register(regSP);
+    const uint16_t returnAddress = ReadWord(machine.Ram(), stackAtCall);
+    const uint16_t calculatorHl = machine.Register(regHL_);
+    const Machine::StopCondition returned = [=](const Machine& m) {
+        return m.Register(regPC) == returnAddress && m.Register(regSP) == uint16_t(stackAtCall + 2);
     };
+    machine.TakeKeyboardPoll();  // what read the keyboard before the call asked for no key
     KeyTypist typist(options.keys);
     RunResult result;
-    while (!result.returned && machine.Frames() < options.frameLimit) {
+    while (!result.returned && machine.TStates() - start < options.frameLimit * kFrameTStates) {
         result.returned = machine.RunFrame(returned);
         if (!result.returned) typist.EndOfFrame(machine);
     }
-    if (result.returned) result.brokenRules = BrokenRules(machine);
-    result.tStates = machine.TStates();
+    if (result.returned) result.brokenRules = BrokenRules(machine, calculatorHl);
+    result.tStates = machine.TStates() - start;
     result.border = machine.Border();
     result.keysLeft = typist.KeysLeft();
     result.memory = machine.Ram();

@@ -34,4 +34,8 @@ struct RunResult {
 // Throws std::runtime_error when the code does not fit between 23900 and the end of memory.
 RunResult RunProgram(const MachineState& booted, const std::string& code, const RunOptions& options);
 
+// Runs a program that has just been called (the return address on top of the stack) until it
+// returns there or its time is up; its T-states are counted from the call.
+RunResult RunCalledProgram(Machine& machine, const RunOptions& options);
+
 }  // namespace zxrun

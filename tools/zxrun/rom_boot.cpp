@@ -32,16 +32,20 @@ void ClearDisplay(Memory& memory) {
 
 }  // namespace
 
-MachineState BootRom(const std::string& romPath) {
-    Machine machine(LoadRom(romPath));
+bool RunUntilEditorWaits(Machine& machine, int frameLimit) {
     const Machine::StopCondition never = [](const Machine&) { return false; };
     int idleFrames = 0;
-    for (int frame = 0; frame < kMaxBootFrames && idleFrames < kIdleFramesInEditor; ++frame) {
+    for (int frame = 0; frame < frameLimit && idleFrames < kIdleFramesInEditor; ++frame) {
         machine.RunFrame(never);
         bool waiting = machine.TakeKeyboardPoll() && machine.Register(regIY) == kSystemVariables;
         idleFrames = waiting ? idleFrames + 1 : 0;
     }
-    if (idleFrames < kIdleFramesInEditor)
+    return idleFrames == kIdleFramesInEditor;
+}
+
+MachineState BootRom(const std::string& romPath) {
+    Machine machine(LoadRom(romPath));
+    if (!RunUntilEditorWaits(machine, kMaxBootFrames))
         throw std::runtime_error("the ROM " + romPath + " did not reach its editor");
     MachineState state = machine.State();
     ClearDisplay(state.memory);

@@ -1,13 +1,17 @@
 // zxrun: runs a program on an emulated ZX Spectrum 48K and shows what it leaves on the screen.
 #include "tape/assembler.h"
+#include "tape/file_io.h"
 #include "tools/zxrun/cli_options.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
+#include "tools/zxrun/tape_run.h"
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace zxrun {
@@ -22,6 +26,7 @@ enum ExitStatus {
     kExitTimedOut = 1,
     kExitNotAssembled = 2,
     kExitFailed = 3,
+    kExitNotLoaded = 4,
     kExitUsage = 64,
 };
 
@@ -59,33 +64,64 @@ void PrintVariables(const RunResult& result, const CliOptions& options, const Sy
     }
 }
 
+bool IsTape(const std::string& file) {
+    const std::string end = file.size() < 4 ? file : file.substr(file.size() - 4);
+    std::string lower;
+    for (char c : end) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == ".tap";
+}
+
+// The assembler text whose labels name what is in memory: FILE.prg.asm beside FILE.tap.
+std::string LabelsFile(const std::string& file) {
+    return IsTape(file) ? file.substr(0, file.size() - 4) + ".prg.asm" : file;
+}
+
+void PrintTapeStatus(const TapeRunResult& taped, const RunResult& result, const CliOptions& options,
+                     size_t keyCount) {
+    if (!taped.called) {
+        std::cout << "the tape did not start the program within "
+                  << taped.loadTStates / kFrameTStates << " frames\n";
+    } else {
+        std::cout << "loaded from tape in " << taped.loadTStates / kFrameTStates << " frames\n";
+        PrintStatus(result, options, keyCount);
+    }
+    if (taped.called && !result.returned) return;
+    std::cout << "BASIC reports: " << taped.basicReport << "\n";
+}
+
 int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
+    const bool fromTape = IsTape(options.programFile);
+    const std::string labelsFile = LabelsFile(options.programFile);
     Assembly assembly;
     try {
-        assembly = tape::Assemble(options.asmFile);
+        if (!fromTape || std::filesystem::exists(labelsFile)) assembly = tape::Assemble(labelsFile);
     } catch (const std::runtime_error& error) {
-        std::cerr << "zxrun: " << options.asmFile << " could not be assembled:\n"
-                  << error.what() << "\n";
+        std::cerr << "zxrun: " << labelsFile << " could not be assembled:\n" << error.what() << "\n";
         return kExitNotAssembled;
     }
     for (const Variable& variable : options.variables)
         if (!FindSymbol(assembly.symbols, variable.name)) {
-            std::cerr << "zxrun: " << options.asmFile << " has no label " << variable.name << "\n";
+            std::cerr << "zxrun: " << labelsFile << " has no label " << variable.name << "\n";
             return kExitUsage;
         }
+    TapeRunResult taped;
     RunResult result;
     try {
         RunOptions run{keys, static_cast<uint64_t>(options.seconds * kFramesPerSecond)};
-        result = RunProgram(BootRom(options.romFile), assembly.code, run);
+        MachineState booted = BootRom(options.romFile);
+        if (fromTape) taped = LoadAndRunTape(booted, tape::ReadFileBytes(options.programFile), run);
+        result = fromTape ? taped.run : RunProgram(booted, assembly.code, run);
     } catch (const std::runtime_error& error) {
         std::cerr << "zxrun: " << error.what() << "\n";
         return kExitFailed;
     }
     std::cout << FramedScreen(DecodeScreen(result.memory, FindSymbol(assembly.symbols, "font64")));
     if (options.showAttributes) PrintAttributes(result.memory);
-    PrintStatus(result, options, keys.size());
+    if (fromTape) PrintTapeStatus(taped, result, options, keys.size());
+    else PrintStatus(result, options, keys.size());
     PrintVariables(result, options, assembly.symbols);
     if (!options.pngFile.empty()) WriteScreenPng(options.pngFile, result.memory, result.border);
+    if (fromTape && !taped.called) return kExitNotLoaded;
     return result.returned ? kExitReturned : kExitTimedOut;
 }
 

@@ -1,0 +1,51 @@
+#include "tape/tape_file.h"
+
+#include "tape/assembler.h"
+#include "tape/basic_loader.h"
+#include "tape/file_io.h"
+#include "tape/tap_image.h"
+
+#include <cctype>
+
+namespace tape {
+
+namespace {
+
+const std::string kSourceExtension = ".prg";
+
+bool HasSourceExtension(const std::string& name) {
+    if (name.size() <= kSourceExtension.size()) return false;
+    const std::string end = name.substr(name.size() - kSourceExtension.size());
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != kSourceExtension[i]) return false;
+    return true;
+}
+
+std::string WithoutSourceExtension(const std::string& name) {
+    return HasSourceExtension(name) ? name.substr(0, name.size() - kSourceExtension.size()) : name;
+}
+
+}  // namespace
+
+std::string TapeFileName(const std::string& sourceFileName) {
+    return WithoutSourceExtension(sourceFileName) + ".tap";
+}
+
+std::string TapeName(const std::string& sourceFileName) {
+    std::string name = WithoutSourceExtension(
+        std::filesystem::path(sourceFileName).filename().string()).substr(0, kNameLength);
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~') c = '?';
+    return name;
+}
+
+std::string TapeImage(const std::string& name, const std::string& code) {
+    return ProgramFile(name, BasicLoader(), kLoaderFirstLine) + CodeFile(name, code, kCodeAddress);
+}
+
+void WriteTape(const std::filesystem::path& asmFile, const std::filesystem::path& tapFile,
+               const std::string& name) {
+    ReplaceFileBytes(tapFile, TapeImage(name, Assemble(asmFile).code));
+}
+
+}  // namespace tape
