@@ -11,10 +11,6 @@ namespace velmar {
 
 namespace {
 
-constexpr size_t kReadChunk = 1 << 16;
-constexpr size_t kWriteBuffer = 1 << 16;
-constexpr unsigned char kEndOfText = 26;
-
 [[noreturn]] void ThrowFailure(const std::string& fileName) {
     throw FileFailure(fileName, errno ? std::strerror(errno) : "input/output error");
 }
@@ -42,14 +38,12 @@ bool ByteReader::Fill() {
     return size_ > 0;
 }
 
-bool ByteReader::AtEnd() {
+bool ByteReader::AtBufferEnd() {
     if (ended_) return true;
     if (position_ == size_ && !Fill()) ended_ = true;
     else if (buffer_[position_] == kEndOfText) ended_ = true;
     return ended_;
 }
-
-unsigned char ByteReader::Next() { return buffer_[position_++]; }
 
 bool ByteReader::NextLine(std::string& line) {
     if (AtEnd()) return false;
@@ -63,26 +57,40 @@ bool ByteReader::NextLine(std::string& line) {
     return true;
 }
 
-bool ByteWriter::Create(const std::string& fileName) {
-    fileName_ = fileName;
-    file_.reset(std::fopen(fileName.c_str(), "wb"));
-    if (file_) std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
-    return file_ != nullptr;
+ByteWriter::~ByteWriter() {
+    if (file_ && used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_.get());
 }
 
-void ByteWriter::Write(const std::string& bytes) {
+bool ByteWriter::Create(const std::string& fileName) {
+    fileName_ = fileName;
+    used_ = 0;
+    file_.reset(std::fopen(fileName.c_str(), "wb"));
+    if (!file_) return false;
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer is our own
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
+    return true;
+}
+
+void ByteWriter::Flush() {
+    size_t size = used_;
+    used_ = 0;
+    errno = 0;
+    if (std::fwrite(buffer_.get(), 1, size, file_.get()) != size) ThrowFailure(fileName_);
+}
+
+// Bytes that do not fit behind the buffered ones: the buffer is written first, and a block
+// larger than the buffer goes to the file at once.
+void ByteWriter::WriteThrough(std::string_view bytes) {
+    Flush();
+    if (bytes.size() < kWriteBuffer) return Write(bytes);
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
         ThrowFailure(fileName_);
 }
 
-void ByteWriter::Write(char byte) {
-    errno = 0;
-    if (std::fputc(byte, file_.get()) == EOF) ThrowFailure(fileName_);
-}
-
 void ByteWriter::Close() {
     if (!file_) return;
+    Flush();
     errno = 0;
     bool failed = std::fflush(file_.get()) != 0 || std::ferror(file_.get());
     int error = errno;

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmar {
@@ -14,17 +16,24 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+constexpr size_t kReadChunk = 1 << 16;    // bytes a ByteReader reads at once
+constexpr size_t kWriteBuffer = 1 << 16;  // bytes a ByteWriter gathers before it writes them
+
 // A text file read byte by byte; a byte 26 (Ctrl+Z) ends it as the physical end does.
 class ByteReader {
 public:
     // Opens for reading; false when the file cannot be opened or is a folder.
     bool Open(const std::string& fileName);
-    bool AtEnd();            // no further byte can be read
-    unsigned char Next();    // the next byte; only when !AtEnd()
+    // No further byte can be read.
+    bool AtEnd() { return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false; }
+    unsigned char Next() { return buffer_[position_++]; }  // the next byte; only when !AtEnd()
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
     const std::string& FileName() const { return fileName_; }
 
 private:
+    static constexpr unsigned char kEndOfText = 26;
+
+    bool AtBufferEnd();
     bool Fill();
 
     FileHandle file_;
@@ -35,18 +44,37 @@ private:
     bool ended_ = false;
 };
 
+// Gathers the bytes in its own buffer: a line or a byte costs a copy, not a library call.
+// Bytes still in the buffer are written when the writer is closed or destroyed.
 class ByteWriter {
 public:
+    ByteWriter() = default;
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+    ~ByteWriter();
+
     bool Create(const std::string& fileName);  // false when it cannot be created
-    void Write(const std::string& bytes);
-    void Write(char byte);
+    void Write(std::string_view bytes) {
+        if (bytes.size() > kWriteBuffer - used_) return WriteThrough(bytes);
+        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    void Write(char byte) {
+        if (used_ == kWriteBuffer) Flush();
+        buffer_[used_++] = byte;
+    }
     void Close();                              // flushes; reports a failure
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& FileName() const { return fileName_; }
 
 private:
+    void Flush();
+    void WriteThrough(std::string_view bytes);
+
     FileHandle file_;
     std::string fileName_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
 };
 
 }  // namespace velmar

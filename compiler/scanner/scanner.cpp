@@ -83,13 +83,16 @@ void ScanWord(CompilerState& state) {
 
 // The longest run of characters that is a row of the table, one character at a time.
 void ScanOperator(CompilerState& state) {
-    state.TokenText = state.Look;
+    state.TokenText += state.Look;
     ReadNextChar(state);
-    while (LookupToken(state.TokenText + state.Look) != tkNone) {
-        state.TokenText += state.Look;
-        ReadNextChar(state);
-    }
     state.Token = LookupToken(state.TokenText);
+    state.TokenText += state.Look;
+    while (uint8_t longer = LookupToken(state.TokenText)) {
+        state.Token = longer;
+        ReadNextChar(state);
+        state.TokenText += state.Look;
+    }
+    state.TokenText.pop_back();  // the character that made no row
 }
 
 }  // namespace
