@@ -46,13 +46,6 @@ void WriteDecimal(CompilerState& state, int32_t number) {
 
 }  // namespace
 
-void WriteCode(CompilerState& state, std::string_view code) {
-    if (state.HeldCode)
-        state.HeldCode->Pending += code;
-    else
-        state.Files.OutputFile.Write(code);
-}
-
 // Pieces are written one after the other, never joined: a line may hold a name of any length.
 void EmitText(CompilerState& state, const std::string& text) {
     WriteCode(state, kIndent);

@@ -80,7 +80,9 @@ def section_text(glyphs):
         "; font64: the 64-column font, glyphs of font codes 32..146 in order, 8 bytes each,",
         ";   top pixel row first; each byte holds the row's 4 pixels in both nibbles, so a",
         ";   character is printed with a mask ($F0 left half, $0F right half) and no shifts.",
-        ";   Drawn in runtime/font/font64.txt; written here by make_font64.py.",
+        ";   Drawn in runtime/font/font64.txt; written here by make_font64.py. It starts on",
+        ";   a multiple of 8, so no glyph crosses a 256-byte page: INC E steps through one.",
+        "        defs (8 - ($ & 7)) & 7",
         "font64",
     ]
     lines += [glyph_line(code, name, art) for code, (name, art) in enumerate(glyphs, FIRST_CODE)]
