@@ -1,9 +1,12 @@
 // The index from a name to the last row of a table that holds it: open addressing over the
 // row numbers, so a lookup hashes the name once and compares it with a row or two; the names
-// themselves stay in the table's rows (`rows[row].Name`).
+// themselves stay in the table's rows (`rows[row].Name`). The row found last is tried first:
+// the parser often looks a name up again right away (to pick the size of a load or store).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +17,7 @@ public:
     void Clear() {
         slots_.clear();
         used_ = 0;
+        recent_ = -1;
     }
 
     // Indexes `row`, the newest row of `rows`; a row with the same name is found no longer.
@@ -23,19 +27,30 @@ public:
         int32_t& slot = slots_[SlotOf(rows, rows[row].Name)];
         if (slot < 0) ++used_;
         slot = row;
+        recent_ = -1;
     }
 
     // The row, or -1 when no row holds the name.
     template <typename Rows>
     int32_t Find(const Rows& rows, std::string_view name) const {
-        return slots_.empty() ? -1 : slots_[SlotOf(rows, name)];
+        if (recent_ >= 0 && rows[recent_].Name == name) return recent_;
+        int32_t row = slots_.empty() ? -1 : slots_[SlotOf(rows, name)];
+        if (row >= 0) recent_ = row;
+        return row;
     }
 
 private:
+    // Mixes the name eight bytes at a time; the high bits of the product are the best mixed.
     static uint64_t Hash(std::string_view name) {
-        uint64_t hash = 14695981039346656037u;  // FNV-1a
-        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-        return hash;
+        constexpr uint64_t kOdd = 0x9e3779b97f4a7c15u;
+        uint64_t hash = name.size();
+        for (size_t at = 0; at < name.size(); at += 8) {
+            uint64_t chunk = 0;
+            std::memcpy(&chunk, name.data() + at, std::min<size_t>(8, name.size() - at));
+            hash = (hash ^ chunk) * kOdd;
+            hash ^= hash >> 32;
+        }
+        return hash * kOdd >> 32;
     }
 
     // The slot that holds the name's row, else the free slot where it would go.
@@ -57,6 +72,7 @@ private:
 
     std::vector<int32_t> slots_;  // -1 where free; a power of two long, at most half full
     size_t used_ = 0;
+    mutable int32_t recent_ = -1;  // the row found last
 };
 
 }  // namespace velmar
