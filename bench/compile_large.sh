@@ -6,9 +6,9 @@
 # the compiler's reads and writes without compiling: it reads the same source byte by byte,
 # echoing each byte to the listing, and writes as many output bytes in as many lines, through
 # the compiler's own buffered files; "bulk" copies the same bytes in whole buffers, for
-# reference. Times are the best of 3 runs. Budgets: at most 3 times the floor for the largest
-# program, ten times the lines in at most eleven times the time, peak memory under 32 MiB
-# and the same for every size. Exits 1 when one is missed.
+# reference. Times are the best of 5 runs (15 up to 100,000 lines). Budgets: at most 3 times
+# the floor for the largest program, ten times the lines in at most eleven times the time,
+# peak memory under 32 MiB and the same for every size. Exits 1 when one is missed.
 # Also a program with 100,000 variables, whose lookups must not be linear.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,11 +36,11 @@ generate() {  # LINES
         printf "END.\r\n" }'
 }
 
-# Prints "SECONDS KIB" for the best of 3 runs of the command (peak memory of the last).
+# Prints "SECONDS KIB" for the best of $runs runs of the command (peak memory of the last).
 # The files a run writes are removed before each run: truncating them would be timed.
-best_of_3() {
+best() {
     local best="" start end seconds kib
-    for _ in 1 2 3; do
+    for _ in $(seq "$runs"); do
         rm -f ./*.asm floor.lst error.prg
         start=$EPOCHREALTIME
         kib=$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1)
@@ -61,11 +61,12 @@ printf "%9s %10s %8s %6s %8s %6s %10s %9s %10s\n" lines "compile s" "floor s" ra
 previous="" peaks=()
 for lines in ${@:-10000 100000 1000000}; do
     generate "$lines" > "lines$lines.prg"
-    read -r seconds kib < <(best_of_3 "$velmarc" "lines$lines.prg")
+    runs=$((lines > 100000 ? 5 : 15))  # short runs vary more with the machine's load
+    read -r seconds kib < <(best "$velmarc" "lines$lines.prg")
     bytes=$(stat -c %s "lines$lines.prg.asm")
     output_lines=$(wc -l < "lines$lines.prg.asm")
-    read -r floor_seconds _ < <(best_of_3 "$floor" "lines$lines.prg" "$bytes" "$output_lines")
-    read -r bulk_seconds _ < <(best_of_3 "$floor" --bulk "lines$lines.prg" "$bytes")
+    read -r floor_seconds _ < <(best "$floor" "lines$lines.prg" "$bytes" "$output_lines")
+    read -r bulk_seconds _ < <(best "$floor" --bulk "lines$lines.prg" "$bytes")
     ratio=$(awk -v a="$seconds" -v b="$floor_seconds" 'BEGIN { printf "%.2f", a / b }')
     bulk_ratio=$(awk -v a="$seconds" -v b="$bulk_seconds" 'BEGIN { printf "%.2f", a / b }')
     growth=-
@@ -86,6 +87,7 @@ awk 'BEGIN {
     printf "VAR "; for (i = 0; i < 100000; i++) printf "V%d: WORD; ", i
     printf "\r\nBEGIN\r\n"; for (i = 0; i < 100000; i += 7) printf "  V%d := V%d;\r\n", i, 99999 - i
     printf "END.\r\n" }' > vars.prg
-read -r seconds kib < <(best_of_3 "$velmarc" vars.prg)
+runs=5
+read -r seconds kib < <(best "$velmarc" vars.prg)
 echo "100000 variables: $seconds s, $kib KiB"
 exit "$missed"
