@@ -46,13 +46,6 @@ void WriteDecimal(CompilerState& state, int32_t number) {
 
 }  // namespace
 
-void WriteCode(CompilerState& state, std::string_view code) {
-    if (state.HeldCode)
-        state.HeldCode->Pending += code;
-    else
-        state.Files.OutputFile.Write(code);
-}
-
 void EmitText(CompilerState& state, const std::string& text) {
     WriteCode(state, kIndent);
     WriteCode(state, text);

@@ -92,7 +92,7 @@ void ScanOperator(CompilerState& state) {
         ReadNextChar(state);
         state.TokenText += state.Look;
     }
-    state.TokenText.pop_back();  // the character that made no row
+    state.TokenText.resize(state.TokenText.size() - 1);  // the character that made no row
 }
 
 }  // namespace

@@ -34,14 +34,21 @@ RowIndex IndexRows() {
     return index;
 }
 
+const RowIndex kIndex = IndexRows();
+
+// A row of the same length and first character as `text` equals it when the rest does.
+bool SameTail(std::string_view text, const char* row) {
+    for (size_t at = 1; at < text.size(); ++at)
+        if (text[at] != row[at]) return false;
+    return true;
+}
+
 }  // namespace
 
 uint8_t LookupToken(std::string_view text) {
-    static const RowIndex index = IndexRows();
     if (text.empty() || text.size() > kLongestRow) return tkNone;
-    for (uint8_t code : index[text.size()][static_cast<unsigned char>(text[0])])
-        if (code != tkNone && std::memcmp(text.data(), TokenTable[code], text.size()) == 0)
-            return code;
+    for (uint8_t code : kIndex[text.size()][static_cast<unsigned char>(text[0])])
+        if (code != tkNone && SameTail(text, TokenTable[code])) return code;
     return tkNone;
 }
 
