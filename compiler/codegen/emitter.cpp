@@ -46,6 +46,7 @@ void WriteDecimal(CompilerState& state, int32_t number) {
 
 }  // namespace
 
+// Pieces are written one after the other, never joined: a line may hold a name of any length.
 void EmitText(CompilerState& state, const std::string& text) {
     WriteCode(state, kIndent);
     WriteCode(state, text);

@@ -1,7 +1,10 @@
 #include "compiler/reader/byte_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +13,8 @@
 namespace velmar {
 
 namespace {
+
+FileIdentity IdentityOf(const struct stat& info) { return {info.st_dev, info.st_ino}; }
 
 [[noreturn]] void ThrowFailure(const std::string& fileName) {
     throw FileFailure(fileName, errno ? std::strerror(errno) : "input/output error");
@@ -26,6 +31,7 @@ bool ByteReader::Open(const std::string& fileName) {
         file_.reset();
         return false;
     }
+    identity_ = IdentityOf(info);
     buffer_.resize(kReadChunk);
     return true;
 }
@@ -48,12 +54,14 @@ bool ByteReader::AtBufferEnd() {
 bool ByteReader::NextLine(std::string& line) {
     if (AtEnd()) return false;
     line.clear();
-    while (!AtEnd()) {
+    bool lineFeed = false;
+    while (!lineFeed && !AtEnd()) {
         unsigned char c = Next();
-        if (c == '\n') break;
-        line += static_cast<char>(c);
+        lineFeed = c == '\n';
+        if (!lineFeed) line += static_cast<char>(c);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Only a CR in front of an LF belongs to the line end; a CR at the end of the file stays.
+    if (lineFeed && !line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
@@ -61,11 +69,25 @@ ByteWriter::~ByteWriter() {
     if (file_ && used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_.get());
 }
 
-bool ByteWriter::Create(const std::string& fileName) {
+// Opened without truncation first, so that a name that leads to a file being read (a
+// symbolic or hard link) is refused before a byte of it is lost. Devices and pipes are
+// never truncated and may be shared (/dev/null for both output and listing).
+bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
     fileName_ = fileName;
     used_ = 0;
-    file_.reset(std::fopen(fileName.c_str(), "wb"));
-    if (!file_) return false;
+    int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    struct stat info;
+    bool usable = fstat(descriptor, &info) == 0 &&
+                  (!S_ISREG(info.st_mode) ||
+                   (std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) == filesRead.end() &&
+                    ftruncate(descriptor, 0) == 0));
+    file_.reset(usable ? fdopen(descriptor, "wb") : nullptr);
+    if (!file_) {
+        close(descriptor);
+        return false;
+    }
+    identity_ = IdentityOf(info);
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer is our own
     if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
     return true;

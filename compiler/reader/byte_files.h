@@ -2,6 +2,8 @@
 // line-end translation); a failed read or write throws FileFailure with the system's words.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
 #include <cstring>
@@ -19,6 +21,15 @@ using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 constexpr size_t kReadChunk = 1 << 16;    // bytes a ByteReader reads at once
 constexpr size_t kWriteBuffer = 1 << 16;  // bytes a ByteWriter gathers before it writes them
 
+// What makes two names the same file: links of either kind share device and inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 // A text file read byte by byte; a byte 26 (Ctrl+Z) ends it as the physical end does.
 class ByteReader {
 public:
@@ -28,6 +39,8 @@ public:
     bool AtEnd() { return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false; }
     unsigned char Next() { return buffer_[position_++]; }  // the next byte; only when !AtEnd()
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
+    bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
@@ -38,6 +51,7 @@ private:
 
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
     std::vector<unsigned char> buffer_;
     size_t position_ = 0;
     size_t size_ = 0;
@@ -53,7 +67,9 @@ public:
     ByteWriter& operator=(const ByteWriter&) = delete;
     ~ByteWriter();
 
-    bool Create(const std::string& fileName);  // false when it cannot be created
+    // False when it cannot be created or is one of the files being read; such a file is
+    // left as it is, nothing truncated.
+    bool Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead = {});
     void Write(std::string_view bytes) {
         if (bytes.size() > kWriteBuffer - used_) return WriteThrough(bytes);
         std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
@@ -65,6 +81,7 @@ public:
     }
     void Close();                              // flushes; reports a failure
     bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
@@ -73,6 +90,7 @@ private:
 
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "compiler/scanner/scanner.h"
 
+#include <utility>
+
 #include "compiler/reader/source_reader.h"
 #include "compiler/scanner/token_table.h"
 
@@ -147,7 +149,9 @@ void ExpectToken(CompilerState& state, uint8_t code) {
 
 std::string GetName(CompilerState& state) {
     if (state.Token != tkIdent) ReportExpected(state, "Name");
-    std::string name = "_" + state.TokenText;
+    // The token's own buffer becomes the name: a very long name is never held twice.
+    std::string name = std::move(state.TokenText);
+    name.insert(0, 1, '_');
     NextToken(state);
     return name;
 }

@@ -45,9 +45,8 @@ struct CompilationFiles {
     ByteReader SourceFile;
     ByteWriter OutputFile;
     ByteWriter ListingFile;
+    ByteReader LibraryFile;  // not open when no library could be found
     LibrarySectionTable LibrarySections;
-    std::string FallbackLibraryPath;  // read when "libasm.lib" is not in the current folder
-    bool LibraryCopied = false;
 };
 
 constexpr size_t kMaxNameLength = 32;
