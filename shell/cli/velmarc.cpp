@@ -1,4 +1,6 @@
 // velmarc: the command-line front end. Compiles one .prg file as the window's button does.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -85,5 +87,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsageLine, stderr);
         return velmar::kExitUsage;
     }
-    return Compile(source, withTape);
+    const int exitCode = Compile(source, withTape);
+    // A tape left by an earlier run holds another program (a directory of that name stays).
+    if (withTape && exitCode != velmar::kExitSuccess) unlink(tape::TapeFileName(source).c_str());
+    return exitCode;
 }
