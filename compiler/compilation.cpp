@@ -1,9 +1,12 @@
 #include "compiler/compilation.h"
 
-#include <sys/stat.h>
+#include <cstddef>
+#include <vector>
 
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
+#include "compiler/large_stack.h"
+#include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
 #include "compiler/tables/compiler_state.h"
 
@@ -13,21 +16,43 @@ namespace {
 
 const char kListingFileName[] = "error.prg";
 
-// Creating the listing would truncate the source before it is read.
-bool SourceIsListing(const std::string& sourceFileName) {
-    struct stat source, listing;
-    return stat(sourceFileName.c_str(), &source) == 0 && stat(kListingFileName, &listing) == 0 &&
-           source.st_dev == listing.st_dev && source.st_ino == listing.st_ino;
+// The stack of the compiling thread. The deepest level of nesting takes under 600 bytes
+// in an optimised build and about 2.1 KB under AddressSanitizer (nested indexes, the
+// hungriest construct); 8 KB a level leaves room for unoptimised builds.
+constexpr std::size_t kCompilerStackBytes = NestingGuard::kMaxNesting * std::size_t{8192};
+
+// Every file read is open before a file is created, and no created file may be one of them
+// (nor may the listing be the output).
+void OpenFiles(CompilationFiles& files, const CompileRequest& request,
+               const std::string& outputFileName) {
+    if (!files.SourceFile.Open(request.sourceFileName))
+        throw OpenFailure(1, "Error opening input file " + request.sourceFileName);
+    std::vector<FileIdentity> taken = {files.SourceFile.Identity()};
+    if (OpenLibrary(files.LibraryFile, request.fallbackLibraryPath))
+        taken.push_back(files.LibraryFile.Identity());
+    if (!files.OutputFile.Create(outputFileName, taken))
+        throw OpenFailure(2, "Error opening output file, " + outputFileName);
+    taken.push_back(files.OutputFile.Identity());
+    if (!files.ListingFile.Create(kListingFileName, taken))
+        throw OpenFailure(1, std::string("Error opening input file ") + kListingFileName);
 }
 
-void OpenFiles(CompilationFiles& files, const std::string& sourceFileName,
-               const std::string& outputFileName) {
-    if (!files.SourceFile.Open(sourceFileName))
-        throw OpenFailure(1, "Error opening input file " + sourceFileName);
-    if (!files.OutputFile.Create(outputFileName))
-        throw OpenFailure(2, "Error opening output file, " + outputFileName);
-    if (SourceIsListing(sourceFileName) || !files.ListingFile.Create(kListingFileName))
-        throw OpenFailure(1, std::string("Error opening input file ") + kListingFileName);
+CompileResult CompileOnThisStack(const CompileRequest& request) {
+    CompileResult result{request.sourceFileName + ".asm"};
+    CompilationFiles files;
+    OpenFiles(files, request, result.outputFileName);
+    ResetLibrarySections(files.LibrarySections);
+
+    CompilerState state(files);
+    EmitLine(state, "org   23900");
+    EmitLine(state, "jp    MAIN");
+    InitCompiler(state);
+    CompileProgram(state);
+
+    files.OutputFile.Close();
+    files.ListingFile.Close();
+    result.libraryCopied = files.LibraryFile.IsOpen();
+    return result;
 }
 
 }  // namespace
@@ -50,21 +75,8 @@ std::string SuccessMessage(const std::string& sourceFileName) {
 }
 
 CompileResult CompileFile(const CompileRequest& request) {
-    CompileResult result{request.sourceFileName + ".asm"};
-    CompilationFiles files;
-    files.FallbackLibraryPath = request.fallbackLibraryPath;
-    OpenFiles(files, request.sourceFileName, result.outputFileName);
-    ResetLibrarySections(files.LibrarySections);
-
-    CompilerState state(files);
-    EmitLine(state, "org   23900");
-    EmitLine(state, "jp    MAIN");
-    InitCompiler(state);
-    CompileProgram(state);
-
-    files.OutputFile.Close();
-    files.ListingFile.Close();
-    result.libraryCopied = files.LibraryCopied;
+    CompileResult result;
+    RunOnLargeStack(kCompilerStackBytes, [&] { result = CompileOnThisStack(request); });
     return result;
 }
 

@@ -59,12 +59,12 @@ void WriteStringConstants(CompilerState& state) {
     ByteWriter& out = state.Files.OutputFile;
     out.Write(kCarriageReturnLine);
     out.Write(std::string("; String constants") + kLineEnd);
-    for (int32_t row = 0; row < state.StringCount(); ++row) {
-        const std::string& text = state.StringConsts[row].Text;
+    state.StringConsts.ForEach([&out](int32_t row, const TStringConst& literal) {
+        const std::string& text = literal.Text;
         std::string label = "_STR" + DecimalText(row);
         if (text.empty()) {
             out.Write(Directive(label, "defb", "0"));  // a label for WRITE('') to print
-            continue;
+            return;
         }
         out.Write(Directive(label, "defb", DecimalText(static_cast<int32_t>(text.size()))));
         for (size_t start = 0; start < text.size(); start += kCodesPerLine) {
@@ -72,7 +72,7 @@ void WriteStringConstants(CompilerState& state) {
             out.Write("\tdefb\t" + FontCodeList(text.substr(start, kCodesPerLine)) +
                       (last ? kCarriageReturnLine : kLineEnd));
         }
-    }
+    });
 }
 
 }  // namespace velmar

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "compiler/tables/compiler_state.h"
 
@@ -27,7 +28,13 @@ enum OpCode : uint8_t {
 };
 
 // Generated code goes to OutputFile, or into state.HeldCode while that is set.
-void WriteCode(CompilerState& state, const std::string& code);
+inline void WriteCode(CompilerState& state, std::string_view code) {
+    if (state.HeldCode)
+        state.HeldCode->Pending += code;
+    else
+        state.Files.OutputFile.Write(code);
+}
+
 void EmitText(CompilerState& state, const std::string& text);
 void EmitLine(CompilerState& state, const std::string& text);
 void EmitOp(CompilerState& state, uint8_t op, int32_t number = 0, const std::string& text = "");

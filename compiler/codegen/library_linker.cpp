@@ -35,21 +35,20 @@ bool SectionUsed(const LibrarySectionTable& sections, const std::string& name) {
     return false;
 }
 
-bool OpenLibrary(CompilationFiles& files, ByteReader& library) {
-    if (library.Open(kLibraryFileName)) return true;
-    return !files.FallbackLibraryPath.empty() && library.Open(files.FallbackLibraryPath);
-}
-
-void CopyMarkedSections(CompilationFiles& files, ByteReader& library) {
+void CopyMarkedSections(CompilationFiles& files) {
     bool include = true;
     std::string line;
-    while (library.NextLine(line)) {
+    while (files.LibraryFile.NextLine(line)) {
         if (IsSectionMarker(line)) include = SectionUsed(files.LibrarySections, MarkerSectionName(line));
         if (include) files.OutputFile.Write(line + kLineEnd);
     }
 }
 
 }  // namespace
+
+bool OpenLibrary(ByteReader& library, const std::string& fallbackPath) {
+    return library.Open(kLibraryFileName) || (!fallbackPath.empty() && library.Open(fallbackPath));
+}
 
 void ResetLibrarySections(LibrarySectionTable& sections) {
     for (int row = 1; row < kLibrarySectionCount; ++row) sections[row].Used = false;
@@ -65,9 +64,7 @@ void CopyLibrary(CompilerState& state) {
     CompilationFiles& files = state.Files;
     files.OutputFile.Write(kCarriageReturnLine);
     files.OutputFile.Write(std::string("; ***** Library Code ***** ") + kLineEnd);
-    ByteReader library;
-    files.LibraryCopied = OpenLibrary(files, library);
-    if (files.LibraryCopied) CopyMarkedSections(files, library);
+    if (files.LibraryFile.IsOpen()) CopyMarkedSections(files);
     files.OutputFile.Write(kCarriageReturnLine);
     files.OutputFile.Write(std::string("; ***** Library Ends *****") + kLineEnd);
 }

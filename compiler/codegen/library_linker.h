@@ -13,6 +13,10 @@ enum LibrarySectionRow : uint8_t {
     libPutAddrArrayString = 17,
 };
 
+// Opens "libasm.lib" of the current folder, else the fallback (when not empty). The
+// compilation opens it before it creates a file, so that no file it writes can be it.
+bool OpenLibrary(ByteReader& library, const std::string& fallbackPath);
+
 void ResetLibrarySections(LibrarySectionTable& sections);
 void MarkLibrarySection(CompilerState& state, uint8_t row);
 void CopyLibrary(CompilerState& state);

@@ -63,7 +63,11 @@ void CompileRightFactor(CompilerState& state) {
 // ">=" must let equality fall through: its zero test jumps over the carry test to a local
 // label. Each ">=" under the same exit label gets a label of its own.
 void CompileGreaterEqualJumps(CompilerState& state) {
-    int number = ++state.GreaterEqualLabels[state.ExitLabel];
+    if (state.GreaterEqualExit != state.ExitLabel) {
+        state.GreaterEqualExit = state.ExitLabel;
+        state.GreaterEqualLabels = 0;
+    }
+    int number = ++state.GreaterEqualLabels;
     std::string local = state.ExitLabel + "_" + DecimalText(number);
     EmitOp(state, opLogical, 0, local);
     EmitOp(state, opIfNotJumpTo, 0, state.ExitLabel);

@@ -104,7 +104,7 @@ void CompileStringFactor(CompilerState& state) {
     if (state.Token == tkString) {
         std::string label = AddStringConst(state, state.TokenText);
         ExpectToken(state, tkString);
-        if (state.StringConsts.back().Len != 0) AppendOperand(state, label);
+        if (state.StringConsts.LastLength() != 0) AppendOperand(state, label);
         return;
     }
     if (state.Token != tkIdent) AbortCompile(state, "Invalid string expression");

@@ -1,7 +1,10 @@
 #include "compiler/reader/byte_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,9 +14,7 @@ namespace velmar {
 
 namespace {
 
-constexpr size_t kReadChunk = 1 << 16;
-constexpr size_t kWriteBuffer = 1 << 16;
-constexpr unsigned char kEndOfText = 26;
+FileIdentity IdentityOf(const struct stat& info) { return {info.st_dev, info.st_ino}; }
 
 [[noreturn]] void ThrowFailure(const std::string& fileName) {
     throw FileFailure(fileName, errno ? std::strerror(errno) : "input/output error");
@@ -30,6 +31,7 @@ bool ByteReader::Open(const std::string& fileName) {
         file_.reset();
         return false;
     }
+    identity_ = IdentityOf(info);
     buffer_.resize(kReadChunk);
     return true;
 }
@@ -42,47 +44,75 @@ bool ByteReader::Fill() {
     return size_ > 0;
 }
 
-bool ByteReader::AtEnd() {
+bool ByteReader::AtBufferEnd() {
     if (ended_) return true;
     if (position_ == size_ && !Fill()) ended_ = true;
     else if (buffer_[position_] == kEndOfText) ended_ = true;
     return ended_;
 }
 
-unsigned char ByteReader::Next() { return buffer_[position_++]; }
-
 bool ByteReader::NextLine(std::string& line) {
     if (AtEnd()) return false;
     line.clear();
-    while (!AtEnd()) {
+    bool lineFeed = false;
+    while (!lineFeed && !AtEnd()) {
         unsigned char c = Next();
-        if (c == '\n') break;
-        line += static_cast<char>(c);
+        lineFeed = c == '\n';
+        if (!lineFeed) line += static_cast<char>(c);
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Only a CR in front of an LF belongs to the line end; a CR at the end of the file stays.
+    if (lineFeed && !line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 
-bool ByteWriter::Create(const std::string& fileName) {
-    fileName_ = fileName;
-    file_.reset(std::fopen(fileName.c_str(), "wb"));
-    if (file_) std::setvbuf(file_.get(), nullptr, _IOFBF, kWriteBuffer);
-    return file_ != nullptr;
+ByteWriter::~ByteWriter() {
+    if (file_ && used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_.get());
 }
 
-void ByteWriter::Write(const std::string& bytes) {
+// Opened without truncation first, so that a name that leads to a file being read (a
+// symbolic or hard link) is refused before a byte of it is lost. Devices and pipes are
+// never truncated and may be shared (/dev/null for both output and listing).
+bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
+    fileName_ = fileName;
+    used_ = 0;
+    int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    struct stat info;
+    bool usable = fstat(descriptor, &info) == 0 &&
+                  (!S_ISREG(info.st_mode) ||
+                   (std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) == filesRead.end() &&
+                    ftruncate(descriptor, 0) == 0));
+    file_.reset(usable ? fdopen(descriptor, "wb") : nullptr);
+    if (!file_) {
+        close(descriptor);
+        return false;
+    }
+    identity_ = IdentityOf(info);
+    std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer is our own
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
+    return true;
+}
+
+void ByteWriter::Flush() {
+    size_t size = used_;
+    used_ = 0;
+    errno = 0;
+    if (std::fwrite(buffer_.get(), 1, size, file_.get()) != size) ThrowFailure(fileName_);
+}
+
+// Bytes that do not fit behind the buffered ones: the buffer is written first, and a block
+// larger than the buffer goes to the file at once.
+void ByteWriter::WriteThrough(std::string_view bytes) {
+    Flush();
+    if (bytes.size() < kWriteBuffer) return Write(bytes);
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
         ThrowFailure(fileName_);
 }
 
-void ByteWriter::Write(char byte) {
-    errno = 0;
-    if (std::fputc(byte, file_.get()) == EOF) ThrowFailure(fileName_);
-}
-
 void ByteWriter::Close() {
     if (!file_) return;
+    Flush();
     errno = 0;
     bool failed = std::fflush(file_.get()) != 0 || std::ferror(file_.get());
     int error = errno;

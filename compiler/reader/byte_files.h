@@ -2,9 +2,13 @@
 // line-end translation); a failed read or write throws FileFailure with the system's words.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <memory>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmar {
@@ -14,39 +18,81 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
+constexpr size_t kReadChunk = 1 << 16;    // bytes a ByteReader reads at once
+constexpr size_t kWriteBuffer = 1 << 16;  // bytes a ByteWriter gathers before it writes them
+
+// What makes two names the same file: links of either kind share device and inode.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode;
+    }
+};
+
 // A text file read byte by byte; a byte 26 (Ctrl+Z) ends it as the physical end does.
 class ByteReader {
 public:
     // Opens for reading; false when the file cannot be opened or is a folder.
     bool Open(const std::string& fileName);
-    bool AtEnd();            // no further byte can be read
-    unsigned char Next();    // the next byte; only when !AtEnd()
+    // No further byte can be read.
+    bool AtEnd() { return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false; }
+    unsigned char Next() { return buffer_[position_++]; }  // the next byte; only when !AtEnd()
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
+    bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
+    static constexpr unsigned char kEndOfText = 26;
+
+    bool AtBufferEnd();
     bool Fill();
 
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
     std::vector<unsigned char> buffer_;
     size_t position_ = 0;
     size_t size_ = 0;
     bool ended_ = false;
 };
 
+// Gathers the bytes in its own buffer: a line or a byte costs a copy, not a library call.
+// Bytes still in the buffer are written when the writer is closed or destroyed.
 class ByteWriter {
 public:
-    bool Create(const std::string& fileName);  // false when it cannot be created
-    void Write(const std::string& bytes);
-    void Write(char byte);
+    ByteWriter() = default;
+    ByteWriter(const ByteWriter&) = delete;
+    ByteWriter& operator=(const ByteWriter&) = delete;
+    ~ByteWriter();
+
+    // False when it cannot be created or is one of the files being read; such a file is
+    // left as it is, nothing truncated.
+    bool Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead = {});
+    void Write(std::string_view bytes) {
+        if (bytes.size() > kWriteBuffer - used_) return WriteThrough(bytes);
+        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+    void Write(char byte) {
+        if (used_ == kWriteBuffer) Flush();
+        buffer_[used_++] = byte;
+    }
     void Close();                              // flushes; reports a failure
     bool IsOpen() const { return file_ != nullptr; }
+    const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
 
 private:
+    void Flush();
+    void WriteThrough(std::string_view bytes);
+
     FileHandle file_;
     std::string fileName_;
+    FileIdentity identity_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
 };
 
 }  // namespace velmar

@@ -9,10 +9,22 @@
 namespace velmar {
 
 // Advances Look by one source character; at the end of the source Look becomes ".".
-void ReadNextChar(CompilerState& state);
+// Inline: the scanner calls it for every character.
+inline void ReadNextChar(CompilerState& state) {
+    if (state.Files.SourceFile.AtEnd()) {
+        state.Look = '.';
+        state.SourceExhausted = true;
+        return;
+    }
+    char c = static_cast<char>(state.Files.SourceFile.Next());
+    // CR LF, CR alone and LF alone each end one line; Look still holds the previous character.
+    if (c == '\r' || (c == '\n' && state.Look != '\r')) ++state.LineNo;
+    state.Look = c;
+    state.Files.ListingFile.Write(c);
+}
 
 // True when no further source character can be read.
-bool SourceAtEnd(CompilerState& state);
+inline bool SourceAtEnd(CompilerState& state) { return state.Files.SourceFile.AtEnd(); }
 
 // Appends the error marker, which names the line of the current token, to the listing and
 // closes it.

@@ -1,5 +1,7 @@
 #include "compiler/scanner/scanner.h"
 
+#include <utility>
+
 #include "compiler/reader/source_reader.h"
 #include "compiler/scanner/token_table.h"
 
@@ -83,13 +85,16 @@ void ScanWord(CompilerState& state) {
 
 // The longest run of characters that is a row of the table, one character at a time.
 void ScanOperator(CompilerState& state) {
-    state.TokenText = state.Look;
+    state.TokenText += state.Look;
     ReadNextChar(state);
-    while (LookupToken(state.TokenText + state.Look) != tkNone) {
-        state.TokenText += state.Look;
-        ReadNextChar(state);
-    }
     state.Token = LookupToken(state.TokenText);
+    state.TokenText += state.Look;
+    while (uint8_t longer = LookupToken(state.TokenText)) {
+        state.Token = longer;
+        ReadNextChar(state);
+        state.TokenText += state.Look;
+    }
+    state.TokenText.resize(state.TokenText.size() - 1);  // the character that made no row
 }
 
 }  // namespace
@@ -144,7 +149,9 @@ void ExpectToken(CompilerState& state, uint8_t code) {
 
 std::string GetName(CompilerState& state) {
     if (state.Token != tkIdent) ReportExpected(state, "Name");
-    std::string name = "_" + state.TokenText;
+    // The token's own buffer becomes the name: a very long name is never held twice.
+    std::string name = std::move(state.TokenText);
+    name.insert(0, 1, '_');
     NextToken(state);
     return name;
 }

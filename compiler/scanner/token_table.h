@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace velmar {
 
@@ -22,7 +22,7 @@ constexpr int kTokenCount = 50;
 extern const char* const TokenTable[kTokenCount];
 
 // The code of the row whose text equals `text`, or tkNone.
-uint8_t LookupToken(const std::string& text);
+uint8_t LookupToken(std::string_view text);
 
 inline bool IsRelOp(uint8_t code) { return code >= tkEqual && code <= tkNotEqual; }
 inline bool IsAddOp(uint8_t code) { return code == tkPlus || code == tkMinus; }

@@ -11,8 +11,8 @@ void InitCompiler(CompilerState& state) {
     state.TokenLine = 1;
     state.LabelCount = 0;
     state.Symbols.clear();
-    state.LastSymbolRow.clear();
-    state.StringConsts.clear();
+    state.LastSymbolRow.Clear();
+    state.StringConsts.Clear();
     std::copy(std::begin(PredefinedTypes), std::end(PredefinedTypes), state.Types.begin());
     state.TypeCount = 8;
     state.ProgramName = "NONAME";

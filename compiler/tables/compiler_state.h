@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "compiler/reader/byte_files.h"
+#include "compiler/tables/name_index.h"
+#include "compiler/tables/string_const_pool.h"
 
 namespace velmar {
 
@@ -32,11 +33,6 @@ struct TypeRec {
     uint16_t Size;
 };
 
-struct TStringConst {
-    std::string Text;
-    uint16_t Len = 0;
-};
-
 // One section of the run-time library and whether the program needs it.
 struct Type_Mas_Lib {
     bool Used = false;
@@ -49,9 +45,8 @@ struct CompilationFiles {
     ByteReader SourceFile;
     ByteWriter OutputFile;
     ByteWriter ListingFile;
+    ByteReader LibraryFile;  // not open when no library could be found
     LibrarySectionTable LibrarySections;
-    std::string FallbackLibraryPath;  // read when "libasm.lib" is not in the current folder
-    bool LibraryCopied = false;
 };
 
 constexpr size_t kMaxNameLength = 32;
@@ -77,11 +72,11 @@ struct CompilerState {
     bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
 
     std::vector<SymbolRec> Symbols;
-    std::unordered_map<std::string, int32_t> LastSymbolRow;  // the row each name finds
+    NameIndex LastSymbolRow;  // the row each name finds
     std::array<TypeRec, 8> Types{};
     int32_t TypeCount = 0;
 
-    std::vector<TStringConst> StringConsts;
+    StringConstPool StringConsts;
     uint16_t LabelCount = 0;
     bool LabelCountWrapped = false;  // all 65536 label names are taken
 
@@ -94,12 +89,14 @@ struct CompilerState {
     // True while a condition is compiled with nothing of its own on the Z80 stack: only then
     // may a relation jump to ExitLabel.
     bool RelationsAllowed = false;
-    // Local labels of ">=" already written under each exit label.
-    std::unordered_map<std::string, int> GreaterEqualLabels;
+    // Local labels of ">=" already written under GreaterEqualExit. Labels are never drawn
+    // twice, so an exit label that has been replaced never returns and one count suffices.
+    std::string GreaterEqualExit;
+    int GreaterEqualLabels = 0;
     int Nesting = 0;  // depth of statements and expressions being compiled
 
     int32_t SymbolCount() const { return static_cast<int32_t>(Symbols.size()); }
-    int32_t StringCount() const { return static_cast<int32_t>(StringConsts.size()); }
+    int32_t StringCount() const { return StringConsts.Count(); }
 };
 
 // Resets the tables and reads the first character and the first token.

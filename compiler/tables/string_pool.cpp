@@ -4,14 +4,10 @@
 
 namespace velmar {
 
-namespace {
-constexpr size_t kMaxStringLength = 255;  // a string's length byte
-}
-
 std::string AddStringConst(CompilerState& state, const std::string& text) {
-    if (text.size() > kMaxStringLength) AbortCompile(state, "String constant too long");
+    if (text.size() > StringConstPool::kMaxLength) AbortCompile(state, "String constant too long");
     std::string name = "_STR" + DecimalText(state.StringCount());
-    state.StringConsts.push_back({text, static_cast<uint16_t>(text.size())});
+    state.StringConsts.Add(text);
     return name;
 }
 

@@ -11,14 +11,12 @@ const TypeRec PredefinedTypes[8] = {
 
 void AddSymbol(CompilerState& state, const std::string& name, int32_t varType, uint8_t isVar,
                uint8_t dims, uint16_t dim1, uint16_t dim2) {
-    SymbolRec row{name.substr(0, kMaxNameLength), varType, isVar, dims, dim1, dim2};
-    state.LastSymbolRow[row.Name] = state.SymbolCount();
-    state.Symbols.push_back(std::move(row));
+    state.Symbols.push_back({name.substr(0, kMaxNameLength), varType, isVar, dims, dim1, dim2});
+    state.LastSymbolRow.Add(state.Symbols, state.SymbolCount() - 1);
 }
 
 int32_t SymbolIndex(const CompilerState& state, const std::string& name) {
-    auto row = state.LastSymbolRow.find(name);
-    return row == state.LastSymbolRow.end() ? -1 : row->second;
+    return state.LastSymbolRow.Find(state.Symbols, name);
 }
 
 int32_t SymbolType(const CompilerState& state, const std::string& name) {

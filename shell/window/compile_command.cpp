@@ -1,9 +1,10 @@
 #include "shell/window/compile_command.h"
 
-#include <cstdio>
+#include <new>
 #include <string>
 
 #include "compiler/compilation.h"
+#include "shell/console_lines.h"
 #include "shell/executable_dir.h"
 #include "shell/exit_codes.h"
 #include "shell/window/message_boxes.h"
@@ -23,11 +24,12 @@ std::optional<int> RunCompileCommand() {
         ShowMessageBox(error.what());
         return kExitCompileError;
     } catch (const OpenFailure& failure) {
-        std::printf("%s\n", failure.what());
-        return failure.ExitCode();
+        return EndWithLine(stdout, failure.what(), failure.ExitCode(), "velmar");
     } catch (const FileFailure& failure) {
         ShowErrorBox(failure.what());
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return EndWithFailure("out of memory", "velmar");
     }
 }
 

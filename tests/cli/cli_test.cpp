@@ -9,11 +9,10 @@
 #include <optional>
 #include <set>
 
-#include "tests/support/run_process.h"
+#include "tests/cli/velmarc_run.h"
 #include "tests/support/asm_parts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_library.h"
-#include "tests/support/temp_folder.h"
 
 namespace velmar_test {
 namespace {
@@ -21,17 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kHeader = "      org   23900\r\n      jp    MAIN\r\n";
-
-ProcessResult Velmarc(const std::vector<std::string>& arguments) {
-    return RunProcess(VELMARC_PATH, arguments);
-}
-
-// A test that runs in a fresh current folder of its own.
-template <typename Base = testing::Test>
-class InFreshFolder : public Base {
-protected:
-    TempFolder folder_;
-};
 
 class VelmarcRun : public InFreshFolder<> {};
 
@@ -99,6 +87,14 @@ TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
         EXPECT_EQ(Velmarc({name}), (ProcessResult{1, "Error opening input file error.prg\n", ""}));
         EXPECT_EQ(ReadBytes("error.prg"), source);
     }
+}
+
+TEST_F(VelmarcRun, DoubleDashEndsTheOptions) {
+    WriteBytes("-x.prg", "BEGIN END.");
+    EXPECT_EQ(Velmarc({"--", "-x.prg"}),
+              (ProcessResult{0, "File compiled successfully in -x.prg.asm !\n", ""}));
+    EXPECT_TRUE(fs::exists("-x.prg.asm"));
+    EXPECT_EQ(Velmarc({"--", "--help"}), (ProcessResult{1, "Error opening input file --help\n", ""}));
 }
 
 class WriteFailure : public InFreshFolder<testing::TestWithParam<std::string>> {};
@@ -282,6 +278,9 @@ TEST_P(WrongInvocation, PrintsUsageOnStandardErrorWithExitCode64) {
 INSTANTIATE_TEST_SUITE_P(Cli, WrongInvocation,
                          testing::Values(std::vector<std::string>{},
                                          std::vector<std::string>{"a.prg", "b.prg"},
+                                         std::vector<std::string>{"--"},
+                                         std::vector<std::string>{"--", ""},
+                                         std::vector<std::string>{"--", "a.prg", "b.prg"},
                                          std::vector<std::string>{"-x"},
                                          std::vector<std::string>{"--bogus", "a.prg"},
                                          std::vector<std::string>{"--tap"},

@@ -125,6 +125,10 @@ const CopyCase kCopies[] = {
     {"CrLfLineEnds", "pre\r\n; ===== _pause x\r\n\tP\r\n", {"pre", "; ===== _pause x", "\tP"}},
     {"LastLineWithoutLineEnd", "; ===== _pause x\nP", {"; ===== _pause x", "P"}},
     {"CtrlZEndsTheLibrary", "; ===== _pause x\nP\n\x1a" "after\n", {"; ===== _pause x", "P"}},
+    {"CarriageReturnWithoutLineFeedIsContent", "; ===== _pause x\nP\rQ\r\nR\r",
+     {"; ===== _pause x", "P\rQ", "R\r"}},
+    {"CarriageReturnBeforeCtrlZIsContent", "; ===== _pause x\nP\r\x1a" "after\n",
+     {"; ===== _pause x", "P\r"}},
     {"EmptyFile", "", {}},
 };
 

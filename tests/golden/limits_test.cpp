@@ -35,6 +35,24 @@ TEST(Limits, ManyStringLiterals) {
     EXPECT_EQ(output.substr(output.size() - last.size()), last);
 }
 
+// More literal text than the pool keeps in memory: the constants come back from its file.
+TEST(Limits, LiteralsBeyondThePoolsMemory) {
+    const int count = 500;  // 500 * 201 bytes
+    std::string writes, constants;
+    for (int i = 0; i < count; ++i) {
+        char letter = static_cast<char>('A' + i % 26);
+        std::string code = std::to_string(letter) + ",";
+        writes += "WRITE('" + std::string(200, letter) + "');\r\n";
+        constants += "_STR" + std::to_string(i) + "\tdefb\t200\r\n\tdefb\t" + Repeat(code, 127) +
+                     std::to_string(letter) + "\r\n\tdefb\t" + Repeat(code, 71) +
+                     std::to_string(letter) + "\r\r\n";
+    }
+    Compilation result = CompileSource("BEGIN\r\n" + writes + "END.");
+    ASSERT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;
+    EXPECT_TRUE(DataAreas(result.output) ==
+                "\r\r\n; Variable Area\r\n\r\r\n; String constants\r\n" + constants);
+}
+
 TEST(Limits, SixtyFiveThousandFiveHundredThirtySixLabels) {
     Compilation result = CompileSource(LabelSource(65536));
     EXPECT_TRUE(result.compiled) << "(" << result.errorLine << ") " << result.errorMessage;

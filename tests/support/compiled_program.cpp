@@ -28,6 +28,7 @@ Compilation CompileSourceWithLibrary(const std::string& source,
     }
     if (std::filesystem::exists("prog.prg.asm")) result.output = ReadBytes("prog.prg.asm");
     result.listing = ReadBytes("error.prg");
+    result.source = ReadBytes("prog.prg");
     return result;
 }
 

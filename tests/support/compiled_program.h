@@ -12,6 +12,7 @@ struct Compilation {
     bool compiled = false;      // false: a compile error ended it
     std::string output;         // "prog.prg.asm", complete or as far as it was written
     std::string listing;        // "error.prg"
+    std::string source;         // "prog.prg" as the compilation left it
     int64_t errorLine = 0;
     std::string errorMessage;   // without BEL and final full stop
 };

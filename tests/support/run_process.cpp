@@ -34,6 +34,13 @@ private:
     std::string path_;
 };
 
+void Direct(posix_spawn_file_actions_t& actions, int descriptor, Stream to, const CaptureFile& capture) {
+    if (to == Stream::kClosed) posix_spawn_file_actions_addclose(&actions, descriptor);
+    else posix_spawn_file_actions_addopen(&actions, descriptor,
+                                          to == Stream::kFull ? "/dev/full" : capture.Path(),
+                                          O_WRONLY | O_TRUNC, 0);
+}
+
 }  // namespace
 
 void PrintTo(const ProcessResult& result, std::ostream* out) {
@@ -41,12 +48,13 @@ void PrintTo(const ProcessResult& result, std::ostream* out) {
          << "\", standard error \"" << result.err << "\"";
 }
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         Stream outTo, Stream errTo) {
     CaptureFile out, err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.Path(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.Path(), O_WRONLY | O_TRUNC, 0);
+    Direct(actions, 1, outTo, out);
+    Direct(actions, 2, errTo, err);
 
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());

@@ -20,6 +20,11 @@ inline bool operator==(const ProcessResult& a, const ProcessResult& b) {
 
 void PrintTo(const ProcessResult& result, std::ostream* out);
 
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments);
+// Where a standard stream of the child goes: captured into the result, to /dev/full (every
+// write fails with "no space"), or nowhere (closed).
+enum class Stream { kCaptured, kFull, kClosed };
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         Stream out = Stream::kCaptured, Stream err = Stream::kCaptured);
 
 }  // namespace velmar_test

@@ -1,0 +1,174 @@
+// The run-time library's speed on the emulated Spectrum 48K: every routine that programs
+// spend their time in, with best, typical and worst inputs, the ROM's own character print
+// as the baseline, and the size of the library two programs carry. Exits 1 naming each
+// routine that misses its budget.
+#include "bench/runtime/library_size.h"
+#include "bench/runtime/timing_harness.h"
+
+#include "tape/file_io.h"
+#include "tools/zxrun/rom_boot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct BenchCase {
+    const char* routine;
+    const char* inputs;
+    bench::TimedCode code;
+    int units = 1;                  // the figure is per unit: per character of a string
+    int passes = 8;
+    std::optional<int> budget;      // T-states per unit
+    bool showFrames = false;
+};
+
+const char* const kHomeCursor =
+    "        xor  a\n"
+    "        ld   (col_screen),a\n"
+    "        ld   (row_screen),a\n"
+    "        ld   (half_tile_screen),a\n";
+
+const char* const kRightHalfCursor =
+    "        xor  a\n"
+    "        ld   (col_screen),a\n"
+    "        ld   (row_screen),a\n"
+    "        inc  a\n"
+    "        ld   (half_tile_screen),a\n";
+
+const char* const kPrintText = "        ld   bc,(col_screen)\n        call print64\n";
+
+// A string of the library: its length byte, then its font codes (ASCII for capitals).
+std::string StringData(const std::string& label, const std::string& text) {
+    std::string line = label + "\n        defb " + std::to_string(text.size());
+    for (char c : text) line += "," + std::to_string(static_cast<unsigned char>(c));
+    return line + "\n";
+}
+
+const std::string kText64 = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG, 0123456789 TIMES!!!";
+const std::string kText40 = kText64.substr(0, 40);
+
+BenchCase PrintCase(const char* inputs, const char* cursor, const std::string& text,
+                    std::optional<int> budget) {
+    return {"print64", inputs,
+            {cursor, "        ld   hl,bench_text\n" + std::string(kPrintText),
+             StringData("bench_text", text)},
+            static_cast<int>(text.size()), 8, budget};
+}
+
+BenchCase NumberCase(const char* inputs, int value, std::optional<int> budget) {
+    return {"WRITE(number)", inputs,
+            {std::string(kHomeCursor) + "        ld   hl," + std::to_string(value) + "\n",
+             "        call convert_16bit_to_string\n        ld   hl,string_number\n" +
+                 std::string(kPrintText),
+             ""},
+            1, 8, budget};
+}
+
+BenchCase ArithmeticCase(const char* routine, const char* inputs, int left, int right,
+                         const char* call, int budget) {
+    return {routine, inputs,
+            {"        ld   de," + std::to_string(left) + "\n        ld   bc," + std::to_string(right) +
+                 "\n",
+             call, ""},
+            1, 8, budget};
+}
+
+// The window cells as WINDOW(column, row, width, height) sets them, before a call of window.
+std::string WindowCells(int column, int row, int width, int height) {
+    return "        ld   a," + std::to_string(column) + "\n        ld   (col_window),a\n"
+           "        ld   a," + std::to_string(row) + "\n        ld   (row_window),a\n"
+           "        ld   a," + std::to_string(width) + "\n        ld   (width_window),a\n"
+           "        ld   a," + std::to_string(height) + "\n        ld   (heigth_window),a\n";
+}
+
+const char* const kNewLine = "        ld   a,31\n        ld   (col_screen),a\n        call move_cr64\n";
+
+BenchCase ScrollCase(const char* inputs, const std::string& window, int bottomRow,
+                     std::optional<int> budget) {
+    return {"scroll (WRITELN on the bottom row)", inputs,
+            {window + "        ld   a," + std::to_string(bottomRow) + "\n        ld   (row_screen),a\n",
+             kNewLine, ""},
+            1, 2, budget, true};
+}
+
+std::vector<BenchCase> Cases() {
+    const char* const mul = "        call mul\n";
+    const char* const div = "        call div\n";
+    const char* const mod = "        call div\n        ex   de,hl\n";
+    return {
+        {"ROM RST 16 (baseline)", "one character at the top left",
+         {"        ld   a,2\n        call 5633\n        ld   hl,16384\n        ld   (23684),hl\n"
+          "        ld   hl,$1821\n        ld   (23688),hl\n",
+          "        ld   a,65\n        rst  16\n", ""},
+         1, 8, std::nullopt},
+        PrintCase("64-char WRITE, per char, from column 0", kHomeCursor, kText64, 450),
+        PrintCase("64-char WRITE, per char, from column 1", kRightHalfCursor, kText64, std::nullopt),
+        PrintCase("a lone character, left half", kHomeCursor, "A", 760),
+        PrintCase("a lone character, right half", kRightHalfCursor, "A", 760),
+        NumberCase("WRITE(0)", 0, std::nullopt),
+        NumberCase("WRITE(1234)", 1234, std::nullopt),
+        NumberCase("WRITE(65535)", 65535, 3500),
+        ArithmeticCase("mul", "3 * 5", 3, 5, mul, 600),
+        ArithmeticCase("mul", "1234 * 56", 1234, 56, mul, 600),
+        ArithmeticCase("mul", "65535 * 65535", 65535, 65535, mul, 600),
+        ArithmeticCase("div", "100 / 7", 100, 7, div, 1050),
+        ArithmeticCase("div", "12345 / 123", 12345, 123, div, 1050),
+        ArithmeticCase("div", "65534 / 65535", 65534, 65535, div, 1050),
+        ArithmeticCase("div", "65535 / 1", 65535, 1, div, 1050),
+        ArithmeticCase("div", "65535 / 32767", 65535, 32767, div, 1050),
+        ArithmeticCase("div (modulo)", "65535 % 32767", 65535, 32767, mod, 1050),
+        {"clrscr", "whole screen", {"", "        call clrscr\n", ""}, 1, 2, 50000, true},
+        {"clrscr", "WINDOW(1, 1, 62, 22)", {WindowCells(1, 1, 62, 22), "        call clrscr\n", ""},
+         1, 2, std::nullopt, true},
+        ScrollCase("whole screen", "", 23, 110000),
+        ScrollCase("WINDOW(0, 0, 64, 23)", WindowCells(0, 0, 64, 23), 22, std::nullopt),
+        ScrollCase("WINDOW(1, 1, 62, 22)", WindowCells(1, 1, 62, 22), 22, std::nullopt),
+        {"add_string", "append 40 characters to an empty string",
+         {"        ld   hl,bench_target\n        ld   (hl),0\n",
+          "        ld   de,bench_text\n        ld   hl,bench_target\n        ld   a,255\n"
+          "        call add_string\n",
+          StringData("bench_text", kText40) + "bench_target\n        defs 256\n"},
+         1, 8, 900},
+    };
+}
+
+std::string Grouped(long value) {
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
+        const bench::TimingHarness harness(booted, tape::ReadFileBytes(LIBRARY_PATH));
+        std::vector<std::string> missed;
+        std::printf("%-36s %-42s %9s %7s %9s\n", "routine", "inputs", "T-states", "frames", "budget");
+        for (const BenchCase& c : Cases()) {
+            double perUnit = harness.TStatesPerPass(c.code, c.passes) / c.units;
+            long shown = std::lround(perUnit);
+            char frames[16] = "";
+            if (c.showFrames) std::snprintf(frames, sizeof frames, "%.2f", perUnit / zxrun::kFrameTStates);
+            std::string budget = c.budget ? Grouped(*c.budget) : "";
+            bool over = c.budget && perUnit > *c.budget;
+            std::printf("%-36s %-42s %9s %7s %9s%s\n", c.routine, c.inputs, Grouped(shown).c_str(),
+                        frames, budget.c_str(), over ? "  MISSED" : "");
+            if (over) missed.push_back(std::string(c.routine) + " (" + c.inputs + ")");
+        }
+        std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
+                    Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
+                    Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
+        std::fflush(stdout);
+        for (const std::string& routine : missed) std::cerr << "budget missed: " << routine << "\n";
+        return missed.empty() ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << "runtime_bench: " << error.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,71 @@
+#include "compiler/codegen/split_template.h"
+
+#include <cstring>
+
+#include "compiler/codegen/output_lines.h"
+
+namespace velmar {
+
+namespace {
+
+const char kIndent[] = "      ";
+
+struct Placeholder {
+    const char* Name;
+    TemplateSlot Slot;
+};
+const Placeholder kPlaceholders[] = {
+    {"{text}", TemplateSlot::Text},
+    {"{number}", TemplateSlot::Number},
+    {"{target}", TemplateSlot::Target},
+};
+
+// The placeholder that starts at `at`, or nullptr.
+const Placeholder* PlaceholderAt(const char* at) {
+    for (const Placeholder& placeholder : kPlaceholders)
+        if (std::strncmp(at, placeholder.Name, std::strlen(placeholder.Name)) == 0)
+            return &placeholder;
+    return nullptr;
+}
+
+SplitTemplate Split(const OpTemplate* form) {
+    SplitTemplate split;
+    if (!form) return split;
+    std::string fixed;
+    for (const char* line : form->Lines) {
+        fixed += kIndent;
+        for (const char* at = line; *at;) {
+            if (const Placeholder* placeholder = PlaceholderAt(at)) {
+                split.Pieces.push_back({fixed, placeholder->Slot});
+                fixed.clear();
+                at += std::strlen(placeholder->Name);
+            } else {
+                fixed += *at++;
+            }
+        }
+        fixed += kLineEnd;
+    }
+    split.Pieces.push_back({fixed, TemplateSlot::None});
+    split.Sections = &form->Sections;
+    return split;
+}
+
+SplitCatalogue SplitAll() {
+    SplitCatalogue catalogue;
+    for (int op = 0; op < kOpCount; ++op)
+        catalogue.Ops[op] = Split(FindOpTemplate(static_cast<uint8_t>(op)));
+    catalogue.LoadVarByte = Split(&kLoadVarByte);
+    catalogue.LoadVarWord = Split(&kLoadVarWord);
+    catalogue.StoreVarByte = Split(&kStoreVarByte);
+    catalogue.StoreVarWord = Split(&kStoreVarWord);
+    return catalogue;
+}
+
+}  // namespace
+
+const SplitCatalogue& SplitOpCatalogue() {
+    static const SplitCatalogue catalogue = SplitAll();
+    return catalogue;
+}
+
+}  // namespace velmar
