@@ -161,9 +161,9 @@ int main() {
                         frames, budget.c_str(), over ? "  MISSED" : "");
             if (over) missed.push_back(std::string(c.routine) + " (" + c.inputs + ")");
         }
-        std::printf("\nlibrary linked into hello world: %d bytes; into a program of every statement: %d bytes\n",
-                    bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH),
-                    bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH));
+        std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
+                    Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
+                    Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
         std::fflush(stdout);
         for (const std::string& routine : missed) std::cerr << "budget missed: " << routine << "\n";
         return missed.empty() ? 0 : 1;

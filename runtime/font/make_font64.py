@@ -3,7 +3,8 @@
 
 Each glyph row becomes one byte holding its 4 pixels in both nibbles (bits 7..4 for the
 left half of a character cell, bits 3..0 for the right half). Checks that every font code
-32..146 is drawn in order, that each glyph is 4x8, and that no two characters look alike.
+32..146 is drawn in order, that each glyph is 4x8 with its column 3 blank (so that two
+characters side by side never touch), and that no two characters look alike.
 With --check it only reports whether libasm.lib is up to date (exit code 1 if not).
 """
 import pathlib
@@ -51,6 +52,9 @@ def check(glyphs):
     names = [name for name, _ in glyphs]
     if names != expected_names():
         sys.exit("font64.txt: glyphs must be the font codes 32..146 in order")
+    for name, art in glyphs:
+        if any(row[3] == "#" for row in art):
+            sys.exit(f"font64.txt: glyph {name} uses column 3, which every glyph keeps blank")
     seen = {}
     for code, (name, art) in enumerate(glyphs, FIRST_CODE):
         if name == "--":

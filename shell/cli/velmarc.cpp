@@ -1,4 +1,6 @@
 // velmarc: the command-line front end. Compiles one .prg file as the window's button does.
+#include <unistd.h>
+
 #include <cstring>
 #include <exception>
 #include <new>
@@ -87,5 +89,8 @@ int main(int argc, char** argv) {
     const char* source = next + 1 == argc ? argv[next] : "";
     if (source[0] == '\0' || (!endOfOptions && IsOption(source)))
         return Say(stderr, kUsageLine, velmar::kExitUsage);
-    return Compile(source, withTape);
+    const int exitCode = Compile(source, withTape);
+    // A tape left by an earlier run holds another program (a directory of that name stays).
+    if (withTape && exitCode != velmar::kExitSuccess) unlink(tape::TapeFileName(source).c_str());
+    return exitCode;
 }

@@ -244,6 +244,27 @@ TEST_F(Tape, CompileErrorWritesNoTape) {
     EXPECT_FALSE(fs::exists("prog.tap"));
 }
 
+// A tape left by an earlier run holds another program: after a failed run it would be
+// loaded in the belief that it is this one.
+TEST_F(Tape, FailureRemovesTheTapeOfAnEarlierRun) {
+    const struct {
+        const char* source;
+        const char* library;
+        int exitCode;
+    } failures[] = {
+        {"BEGIN 5 END.", LIBRARY_PATH, 3},
+        {"BEGIN BORDER(1) END.", nullptr, 5},  // the fixture library is no Z80
+    };
+    for (const auto& failure : failures) {
+        WriteBytes("prog.prg", failure.source);
+        WriteBytes("prog.tap", "an earlier tape");
+        if (failure.library) fs::copy_file(failure.library, "libasm.lib", fs::copy_options::overwrite_existing);
+        else WriteBytes("libasm.lib", FixtureLibrary());
+        EXPECT_EQ(Velmarc({"--tap", "prog.prg"}).exitCode, failure.exitCode);
+        EXPECT_FALSE(fs::exists("prog.tap")) << failure.source;
+    }
+}
+
 class WrongInvocation
     : public InFreshFolder<testing::TestWithParam<std::vector<std::string>>> {};
 

@@ -21,8 +21,17 @@ TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
     EXPECT_EQ(keys[6], (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 1}));      // space
 }
 
+TEST(ParseKeys, NamesKeysPressedWithSymbolShift) {
+    auto keys = ParseKeys("<SYMBOL+Q><SYMBOL+ENTER><SYMBOL+SPACE><SYMBOL+0>");
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0], (KeyMatrix{0, 0, 1, 0, 0, 0, 0, 2}));      // symbol shift + Q
+    EXPECT_EQ(keys[1], (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 2}));      // symbol shift + ENTER
+    EXPECT_EQ(keys[2], (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 3}));      // symbol shift + space
+    EXPECT_EQ(keys[3], (KeyMatrix{0, 0, 0, 0, 1, 0, 0, 2}));      // symbol shift + 0
+}
+
 TEST(ParseKeys, RejectsCharactersThatNoKeyTypes) {
-    for (const char* text : {"[", "a\tb", "\xC0", "\1"})
+    for (const char* text : {"[", "a\tb", "\xC0", "\1", "<SYMBOL+:>", "<SYMBOL+TAB>"})
         EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
 }
 

@@ -52,13 +52,28 @@ bool StartsWith(const std::string& text, size_t at, const std::string& word) {
     return text.compare(at, word.size(), word) == 0;
 }
 
+// "ENTER", "SPACE" or a letter or digit, pressed together with symbol shift.
+KeyMatrix SymbolShiftedKey(const std::string& name) {
+    if (name == "ENTER") return SymbolShifted(kEnter);
+    if (name == "SPACE") return SymbolShifted(Key(7, 0));
+    for (int row = 0; name.size() == 1 && row < 8; ++row)
+        for (int bit = 0; bit < 5; ++bit)
+            if (kPlainKeys[row][bit] == name[0] && std::isalnum(static_cast<unsigned char>(name[0])))
+                return SymbolShifted(Key(row, bit));
+    throw std::invalid_argument("no key is called '" + name + "'");
+}
+
 }  // namespace
 
 std::vector<KeyMatrix> ParseKeys(const std::string& text) {
-    const std::string enter = "<ENTER>", del = "<DELETE>";
+    const std::string enter = "<ENTER>", del = "<DELETE>", symbol = "<SYMBOL+";
     std::vector<KeyMatrix> keys;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (StartsWith(text, i, enter)) {
+        size_t close = text.find('>', i + symbol.size());
+        if (StartsWith(text, i, symbol) && close != std::string::npos) {
+            keys.push_back(SymbolShiftedKey(text.substr(i + symbol.size(), close - i - symbol.size())));
+            i = close;
+        } else if (StartsWith(text, i, enter)) {
             keys.push_back(kEnter);
             i += enter.size() - 1;
         } else if (StartsWith(text, i, del)) {

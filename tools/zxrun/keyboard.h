@@ -10,7 +10,8 @@
 
 namespace zxrun {
 
-// A text of keys: characters for themselves, "<ENTER>" and "<DELETE>" for those keys.
+// A text of keys: characters for themselves, "<ENTER>" and "<DELETE>" for those keys,
+// "<SYMBOL+Q>" (a letter or digit, ENTER or SPACE) for a key with symbol shift.
 // Throws std::invalid_argument naming a character that no key types.
 std::vector<KeyMatrix> ParseKeys(const std::string& text);
 
