@@ -15,14 +15,19 @@ cp tests/robust/compile/* "$work/compile/" 2>/dev/null || true
 { printf '\377\377\037'; cat runtime/libasm.lib; } > "$work/library/libasm.lib"
 cp tests/robust/library/* "$work/library/" 2>/dev/null || true
 
+# Both targets at once, one core each; each writes its own log, shown afterwards.
+pids=()
+for target in compile library; do
+  build-asan/bin/${target}_fuzzer "$work/$target" -dict="$PWD/tests/fuzz/keywords.dict" \
+    -max_total_time="$seconds" -artifact_prefix="$work/crashes/" -print_final_stats=1 \
+    > "$work/$target.log" 2>&1 &
+  pids+=($!)
+done
 status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 for target in compile library; do
   echo "== ${target}_fuzzer, $seconds s"
-  if ! build-asan/bin/${target}_fuzzer "$work/$target" -dict="$PWD/tests/fuzz/keywords.dict" \
-      -max_total_time="$seconds" -artifact_prefix="$work/crashes/" -print_final_stats=1 \
-      2>&1 | grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)'; then
-    status=1
-  fi
+  grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)' "$work/$target.log" || true
 done
 for input in "$work"/crashes/*; do
   [ -e "$input" ] || continue
