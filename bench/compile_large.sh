@@ -6,9 +6,9 @@
 # the compiler's reads and writes without compiling: it reads the same source byte by byte,
 # echoing each byte to the listing, and writes as many output bytes in as many lines, through
 # the compiler's own buffered files; "bulk" copies the same bytes in whole buffers, for
-# reference. Times are the best of 3 runs. Budgets: at most 3 times the floor for the largest
-# program, ten times the lines in at most eleven times the time, peak memory under 32 MiB
-# and the same for every size. Exits 1 when one is missed.
+# reference. Times are the best of 5 runs (15 up to 100,000 lines). Budgets: at most 3 times
+# the floor for the largest program, ten times the lines in at most eleven times the time,
+# peak memory under 32 MiB and the same for every size. Exits 1 when one is missed.
 # Also a program with 100,000 variables, whose lookups must not be linear.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,19 +36,30 @@ generate() {  # LINES
         printf "END.\r\n" }'
 }
 
-# Prints "SECONDS KIB" for the best of 3 runs of the command (peak memory of the last).
-# The files a run writes are removed before each run: truncating them would be timed.
-best_of_3() {
-    local best="" start end seconds kib
-    for _ in 1 2 3; do
+# Seconds of processor time (user and system) that the shell's children have used, as
+# `times` wrote them to FILE.
+child_seconds() {
+    awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+         END { printf "%.4f", s }' "$1"
+}
+
+# Prints "WALL CPU KIB": the least wall-clock and processor seconds of $runs runs of the
+# command, and its peak memory. The files a run writes are removed before each run:
+# truncating them would be timed.
+best() {
+    local wall="" cpu="" start end
+    for _ in $(seq "$runs"); do
         rm -f ./*.asm floor.lst error.prg
+        times > "$work/before"
         start=$EPOCHREALTIME
-        kib=$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -1)
+        /usr/bin/time -f "%M" -o "$work/kib" "$@" >/dev/null 2>&1
         end=$EPOCHREALTIME
-        seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", e - s }')
-        best=$(awk -v b="$best" -v s="$seconds" 'BEGIN { print (b == "" || s < b) ? s : b }')
+        times > "$work/after"
+        wall=$(awk -v b="$wall" -v s="$start" -v e="$end" 'BEGIN { s = e - s; print (b == "" || s < b) ? s : b }')
+        cpu=$(awk -v b="$cpu" -v s="$(child_seconds "$work/before")" -v e="$(child_seconds "$work/after")" \
+            'BEGIN { s = e - s; print (b == "" || s < b) ? s : b }')
     done
-    echo "$best $kib"
+    echo "$wall $cpu $(tail -1 "$work/kib")"
 }
 
 missed=0
@@ -56,36 +67,46 @@ check() {  # CONDITION TEXT
     if awk "BEGIN { exit !($1) }"; then echo "  met: $2"; else echo "  MISSED: $2"; missed=1; fi
 }
 
-printf "%9s %10s %8s %6s %8s %6s %10s %9s %10s\n" lines "compile s" "floor s" ratio \
-    "bulk s" ratio "x previous" "peak KiB" "output MB"
+quotient() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+printf "%9s %16s %16s %12s %7s %6s %16s %9s %7s\n" lines "compile s (cpu)" "floor s (cpu)" \
+    "ratio (cpu)" "bulk s" ratio "x previous (cpu)" "peak KiB" "out MB"
 previous="" peaks=()
 for lines in ${@:-10000 100000 1000000}; do
     generate "$lines" > "lines$lines.prg"
-    read -r seconds kib < <(best_of_3 "$velmarc" "lines$lines.prg")
+    runs=$((lines > 100000 ? 5 : 15))  # short runs vary more with the machine's load
+    read -r seconds cpu kib < <(best "$velmarc" "lines$lines.prg")
     bytes=$(stat -c %s "lines$lines.prg.asm")
     output_lines=$(wc -l < "lines$lines.prg.asm")
-    read -r floor_seconds _ < <(best_of_3 "$floor" "lines$lines.prg" "$bytes" "$output_lines")
-    read -r bulk_seconds _ < <(best_of_3 "$floor" --bulk "lines$lines.prg" "$bytes")
-    ratio=$(awk -v a="$seconds" -v b="$floor_seconds" 'BEGIN { printf "%.2f", a / b }')
-    bulk_ratio=$(awk -v a="$seconds" -v b="$bulk_seconds" 'BEGIN { printf "%.2f", a / b }')
-    growth=-
-    [ -n "$previous" ] && growth=$(awk -v a="$seconds" -v b="$previous" 'BEGIN { printf "%.2f", a / b }')
-    printf "%9s %10s %8s %6s %8s %6s %10s %9s %10.1f\n" "$lines" "$seconds" "$floor_seconds" "$ratio" \
-        "$bulk_seconds" "$bulk_ratio" "$growth" "$kib" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
-    [ "$growth" = - ] || check "$growth <= 11" "$lines lines in at most 11 times the time of a tenth"
-    previous=$seconds
+    read -r floor_seconds floor_cpu _ < <(best "$floor" "lines$lines.prg" "$bytes" "$output_lines")
+    read -r bulk_seconds _ _ < <(best "$floor" --bulk "lines$lines.prg" "$bytes")
+    ratio=$(quotient "$seconds" "$floor_seconds")
+    growth="-" cpu_growth="-"
+    if [ -n "$previous" ]; then
+        growth=$(quotient "$seconds" "${previous% *}")
+        cpu_growth=$(quotient "$cpu" "${previous#* }")
+    fi
+    printf "%9s %7.3f (%6.3f) %7.3f (%6.3f) %5s (%4s) %7.3f %6s %6s (%6s) %9s %7.1f\n" \
+        "$lines" "$seconds" "$cpu" "$floor_seconds" "$floor_cpu" "$ratio" \
+        "$(quotient "$cpu" "$floor_cpu")" "$bulk_seconds" "$(quotient "$seconds" "$bulk_seconds")" \
+        "$growth" "$cpu_growth" "$kib" "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')"
+    [ "$growth" = - ] ||
+        check "$cpu_growth <= 11" "$lines lines in at most 11 times the processor time of a tenth"
+    previous="$seconds $cpu"
     peaks+=("$kib")
     rm -f ./*.asm floor.lst error.prg
 done
 check "$ratio <= 3" "the largest program in at most 3 times the floor"
-check "$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1) < 32768" "peak memory under 32 MiB"
-check "$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1) - $(printf '%s\n' "${peaks[@]}" | sort -n | head -1) < 1024" \
-    "peak memory within 1 MiB for every size"
+largest=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
+smallest=$(printf '%s\n' "${peaks[@]}" | sort -n | head -1)
+check "$largest < 32768" "peak memory under 32 MiB"
+check "$largest - $smallest < 1024" "peak memory within 1 MiB for every size"
 
 awk 'BEGIN {
     printf "VAR "; for (i = 0; i < 100000; i++) printf "V%d: WORD; ", i
     printf "\r\nBEGIN\r\n"; for (i = 0; i < 100000; i += 7) printf "  V%d := V%d;\r\n", i, 99999 - i
     printf "END.\r\n" }' > vars.prg
-read -r seconds kib < <(best_of_3 "$velmarc" vars.prg)
-echo "100000 variables: $seconds s, $kib KiB"
+runs=5
+read -r seconds cpu kib < <(best "$velmarc" vars.prg)
+printf "100000 variables: %.3f s (%.3f), %s KiB\n" "$seconds" "$cpu" "$kib"
 exit "$missed"

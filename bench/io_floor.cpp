@@ -13,15 +13,10 @@
 
 namespace {
 
-void WriteLines(velmar::ByteWriter& output, unsigned long long bytes, unsigned long long lines) {
-    const size_t length = lines ? bytes / lines : bytes;
-    const std::string line = std::string(length > 2 ? length - 2 : 0, ';') + "\r\n";
-    const std::string block(velmar::kWriteBuffer, ';');
-    const std::string& piece = lines ? line : block;
-    while (bytes >= piece.size() && piece.size() > 0) {
-        output.Write(piece);
-        bytes -= piece.size();
-    }
+// Writes `bytes` bytes in pieces of `pieceLength` bytes (the last may be shorter).
+void WritePieces(velmar::ByteWriter& output, unsigned long long bytes, size_t pieceLength) {
+    const std::string piece = std::string(pieceLength > 2 ? pieceLength - 2 : 0, ';') + "\r\n";
+    for (; bytes >= piece.size(); bytes -= piece.size()) output.Write(piece);
     output.Write(std::string(bytes, ';'));
 }
 
@@ -50,7 +45,7 @@ int main(int argc, char** argv) {
     } else {
         while (!source.AtEnd()) listing.Write(static_cast<char>(source.Next()));
     }
-    WriteLines(output, bytes, lines);
+    WritePieces(output, bytes, bulk ? velmar::kWriteBuffer : bytes / (lines ? lines : 1));
     listing.Close();
     output.Close();
 }
