@@ -13,19 +13,20 @@ namespace {
 
 const std::string kSourceExtension = ".prg";
 
-bool HasSourceExtension(const std::string& name) {
-    if (name.size() <= kSourceExtension.size()) return false;
-    const std::string end = name.substr(name.size() - kSourceExtension.size());
-    for (size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(end[i])) != kSourceExtension[i]) return false;
-    return true;
-}
-
 std::string WithoutSourceExtension(const std::string& name) {
-    return HasSourceExtension(name) ? name.substr(0, name.size() - kSourceExtension.size()) : name;
+    return HasExtension(name, kSourceExtension) ? name.substr(0, name.size() - kSourceExtension.size())
+                                                : name;
 }
 
 }  // namespace
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() <= extension.size()) return false;
+    const std::string end = name.substr(name.size() - extension.size());
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != extension[i]) return false;
+    return true;
+}
 
 std::string TapeFileName(const std::string& sourceFileName) {
     return WithoutSourceExtension(sourceFileName) + ".tap";

@@ -7,6 +7,9 @@
 
 namespace tape {
 
+// True when the name ends in the extension (".prg", ".tap") in any case.
+bool HasExtension(const std::string& name, const std::string& extension);
+
 // "FILE.tap" for "FILE.prg" (in any case), else the source name with ".tap" added.
 std::string TapeFileName(const std::string& sourceFileName);
 
