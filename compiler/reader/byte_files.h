@@ -88,6 +88,7 @@ public:
 
 private:
     void Flush();
+    void WriteRemaining();
     void WriteThrough(std::string_view bytes);
 
     FileHandle file_;
