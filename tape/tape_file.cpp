@@ -18,6 +18,15 @@ std::string WithoutSourceExtension(const std::string& name) {
                                                 : name;
 }
 
+// A program that runs past address 65535 wraps round to 0, and the assembler's image then
+// holds all 64K.
+std::string TooLargeReport(size_t codeSize) {
+    const std::string limit = "at most " + std::to_string(kMaxCodeSize) +
+                              " bytes fit from 23900 on below BASIC's machine stack";
+    if (codeSize > 0x10000 - kCodeAddress) return "the program runs past address 65535; " + limit;
+    return "the program takes " + std::to_string(codeSize) + " bytes; " + limit;
+}
+
 }  // namespace
 
 bool HasExtension(const std::string& name, const std::string& extension) {
@@ -46,7 +55,9 @@ std::string TapeImage(const std::string& name, const std::string& code) {
 
 void WriteTape(const std::filesystem::path& asmFile, const std::filesystem::path& tapFile,
                const std::string& name) {
-    ReplaceFileBytes(tapFile, TapeImage(name, Assemble(asmFile).code));
+    const std::string code = Assemble(asmFile).code;
+    if (code.size() > kMaxCodeSize) throw ProgramTooLarge(TooLargeReport(code.size()));
+    ReplaceFileBytes(tapFile, TapeImage(name, code));
 }
 
 }  // namespace tape
