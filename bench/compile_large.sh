@@ -43,6 +43,8 @@ child_seconds() {
          END { printf "%.4f", s }' "$1"
 }
 
+least() { awk -v b="$1" -v s="$2" 'BEGIN { print (b == "" || s < b) ? s : b }'; }
+
 # Prints "WALL CPU KIB": the least wall-clock and processor seconds of $runs runs of the
 # command, and its peak memory. The files a run writes are removed before each run:
 # truncating them would be timed.
@@ -55,9 +57,9 @@ best() {
         /usr/bin/time -f "%M" -o "$work/kib" "$@" >/dev/null 2>&1
         end=$EPOCHREALTIME
         times > "$work/after"
-        wall=$(awk -v b="$wall" -v s="$start" -v e="$end" 'BEGIN { s = e - s; print (b == "" || s < b) ? s : b }')
-        cpu=$(awk -v b="$cpu" -v s="$(child_seconds "$work/before")" -v e="$(child_seconds "$work/after")" \
-            'BEGIN { s = e - s; print (b == "" || s < b) ? s : b }')
+        wall=$(least "$wall" "$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }')")
+        cpu=$(least "$cpu" "$(awk -v s="$(child_seconds "$work/before")" \
+            -v e="$(child_seconds "$work/after")" 'BEGIN { print e - s }')")
     done
     echo "$wall $cpu $(tail -1 "$work/kib")"
 }

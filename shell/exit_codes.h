@@ -9,6 +9,7 @@ enum ExitCode {
     kExitCompileError = 3,
     kExitFileFailure = 4,
     kExitAssemblerFailure = 5,  // velmarc --tap only
+    kExitProgramTooLarge = 6,   // velmarc --tap only
     kExitUsage = 64,
 };
 

@@ -2,9 +2,10 @@
 // stores it:
 //   10 LOAD "" CODE
 //   20 RANDOMIZE USR 23900
-// RAMTOP stays where it is: with CLEAR 23899 the 80 bytes that BASIC keeps free below the
-// machine stack reach down into the loader itself, and the next statement stops with "Out
-// of memory". The code therefore runs with the machine stack at the top of memory.
+// RAMTOP stays where it is. CLEAR 23899 would leave 144 bytes above the program area
+// (23755) for the loader, BASIC's edit line and work space, the machine stack and the 80
+// bytes the ROM keeps free between them: the next statement, LOAD's header buffer or USR's
+// number, would stop with "Out of memory". The code runs with the stack at the top of memory.
 #pragma once
 
 #include <cstdint>

@@ -13,19 +13,29 @@ namespace {
 
 const std::string kSourceExtension = ".prg";
 
-bool HasSourceExtension(const std::string& name) {
-    if (name.size() <= kSourceExtension.size()) return false;
-    const std::string end = name.substr(name.size() - kSourceExtension.size());
-    for (size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(end[i])) != kSourceExtension[i]) return false;
-    return true;
+std::string WithoutSourceExtension(const std::string& name) {
+    return HasExtension(name, kSourceExtension) ? name.substr(0, name.size() - kSourceExtension.size())
+                                                : name;
 }
 
-std::string WithoutSourceExtension(const std::string& name) {
-    return HasSourceExtension(name) ? name.substr(0, name.size() - kSourceExtension.size()) : name;
+// A program that runs past address 65535 wraps round to 0, and the assembler's image then
+// holds all 64K.
+std::string TooLargeReport(size_t codeSize) {
+    const std::string limit = "at most " + std::to_string(kMaxCodeSize) +
+                              " bytes fit from 23900 on below BASIC's machine stack";
+    if (codeSize > 0x10000 - kCodeAddress) return "the program runs past address 65535; " + limit;
+    return "the program takes " + std::to_string(codeSize) + " bytes; " + limit;
 }
 
 }  // namespace
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+    if (name.size() <= extension.size()) return false;
+    const std::string end = name.substr(name.size() - extension.size());
+    for (size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(end[i])) != extension[i]) return false;
+    return true;
+}
 
 std::string TapeFileName(const std::string& sourceFileName) {
     return WithoutSourceExtension(sourceFileName) + ".tap";
@@ -45,7 +55,9 @@ std::string TapeImage(const std::string& name, const std::string& code) {
 
 void WriteTape(const std::filesystem::path& asmFile, const std::filesystem::path& tapFile,
                const std::string& name) {
-    ReplaceFileBytes(tapFile, TapeImage(name, Assemble(asmFile).code));
+    const std::string code = Assemble(asmFile).code;
+    if (code.size() > kMaxCodeSize) throw ProgramTooLarge(TooLargeReport(code.size()));
+    ReplaceFileBytes(tapFile, TapeImage(name, code));
 }
 
 }  // namespace tape

@@ -41,6 +41,9 @@ Bounds ReadBounds(CompilerState& state, int32_t type) {
     bounds.Dim2 = 1;
     if (type == tArrayString) {
         ExpectToken(state, tkComma);
+        // An element is a length byte and N characters: 65536 bytes do not fit in a word.
+        if (state.Token == tkNumber && state.TokenValue == 0xFFFF)
+            AbortCompile(state, "Number too large");
         bounds.Dim2 = static_cast<uint16_t>(ReadBound(state) + 1);
     } else if (type != tString && state.Token != tkRBracket) {
         ExpectToken(state, tkComma);

@@ -65,16 +65,20 @@ bool ByteReader::NextLine(std::string& line) {
     return true;
 }
 
-ByteWriter::~ByteWriter() {
+ByteWriter::~ByteWriter() { WriteRemaining(); }
+
+// What is left of a file that was not closed goes out as the C library's own buffer would.
+void ByteWriter::WriteRemaining() {
     if (file_ && used_ > 0) std::fwrite(buffer_.get(), 1, used_, file_.get());
+    used_ = 0;
 }
 
 // Opened without truncation first, so that a name that leads to a file being read (a
 // symbolic or hard link) is refused before a byte of it is lost. Devices and pipes are
 // never truncated and may be shared (/dev/null for both output and listing).
 bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
+    WriteRemaining();
     fileName_ = fileName;
-    used_ = 0;
     int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     struct stat info;

@@ -5,8 +5,8 @@
 #include <sys/types.h>
 
 #include <cstdio>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +36,9 @@ public:
     // Opens for reading; false when the file cannot be opened or is a folder.
     bool Open(const std::string& fileName);
     // No further byte can be read.
-    bool AtEnd() { return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false; }
+    bool AtEnd() {
+        return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false;
+    }
     unsigned char Next() { return buffer_[position_++]; }  // the next byte; only when !AtEnd()
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
     bool IsOpen() const { return file_ != nullptr; }
@@ -86,6 +88,7 @@ public:
 
 private:
     void Flush();
+    void WriteRemaining();
     void WriteThrough(std::string_view bytes);
 
     FileHandle file_;

@@ -36,7 +36,8 @@ void StringConstPool::Add(std::string_view text) {
 void StringConstPool::Spill() {
     errno = 0;
     if (!spilled_) spilled_.reset(std::tmpfile());
-    if (!spilled_ || std::fwrite(pending_.data(), 1, pending_.size(), spilled_.get()) != pending_.size())
+    if (!spilled_) ThrowSpillFailure();
+    if (std::fwrite(pending_.data(), 1, pending_.size(), spilled_.get()) != pending_.size())
         ThrowSpillFailure();
     pending_.clear();
 }

@@ -34,6 +34,7 @@ const char kHelp[] =
     "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
     "  4  another read or write failure, or not enough memory\n"
     "  5  --tap: the assembler failed or is missing (its message on standard error)\n"
+    "  6  --tap: the program does not fit in a 48K Spectrum's memory\n"
     " 64  wrong invocation";
 
 int Say(std::FILE* stream, const std::string& line, int code) {
@@ -48,6 +49,8 @@ int WriteTape(const std::string& source, const std::string& asmFile) {
     } catch (const tape::AssemblyError& error) {
         return Say(stderr, "velmarc: " + asmFile + " could not be assembled:\n" + error.what(),
                    velmar::kExitAssemblerFailure);
+    } catch (const tape::ProgramTooLarge& error) {
+        return Say(stderr, "velmarc: " + asmFile + ": " + error.what(), velmar::kExitProgramTooLarge);
     } catch (const std::runtime_error& error) {
         return velmar::EndWithFailure(error.what(), kProgram);
     }

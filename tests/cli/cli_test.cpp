@@ -238,6 +238,20 @@ TEST_F(Tape, UnwritableFolderLeavesNoTape) {
                                               "velmarc"}));
 }
 
+// 40,956 bytes of array and a few hundred of code would load over BASIC's machine stack.
+TEST_F(Tape, ProgramTooLargeForTheSpectrumWritesNoTape) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    WriteBytes("prog.prg", "VAR A: ARRAYBYTE[40956]; BEGIN END.");
+    ProcessResult run = Velmarc({"--tap", "prog.prg"});
+    EXPECT_EQ(run.exitCode, 6);
+    EXPECT_EQ(run.out, kCompiled);
+    const std::string report = "velmarc: prog.prg.asm: the program takes ";
+    EXPECT_EQ(run.err.substr(0, report.size()), report) << run.err;
+    const std::string limit = " bytes; at most 40955 bytes fit from 23900 on below BASIC's machine stack\n";
+    EXPECT_EQ(run.err.substr(run.err.size() - limit.size()), limit) << run.err;
+    EXPECT_FALSE(fs::exists("prog.tap"));
+}
+
 TEST_F(Tape, CompileErrorWritesNoTape) {
     WriteBytes("prog.prg", "BEGIN 5 END.");
     EXPECT_EQ(Velmarc({"--tap", "prog.prg"}).exitCode, 3);

@@ -189,6 +189,8 @@ const ErrorCase kErrors[] = {
      "VAR X: WORD; BEGIN\r\nX := 1 +\r\n70000;", 3, "Number too large"},
     {"BoundTooLarge", "VAR W: ARRAYWORD[65536]; BEGIN END.", "VAR W: ARRAYWORD[65536]", 1,
      "Number too large"},
+    {"StringElementTooLong", "VAR Q: ARRAYSTRING[3, 65535]; BEGIN END.",
+     "VAR Q: ARRAYSTRING[3, 65535]", 1, "Number too large"},
     {"StringConstantTooLong", "BEGIN WRITE('" + std::string(256, 'a') + "') END.",
      "BEGIN WRITE('" + std::string(256, 'a') + "')", 1, "String constant too long"},
     {"StringConstantTooLongInAssignment",

@@ -56,7 +56,7 @@ const MainBlockCase kScreenAndKeyboard[] = {
     {"ReadStringElement", kVars, "READ(Z[2])",
      Const("2") + StringElementAddress("11", "_Z") + ReadString(kElement, "10")},
     {"ReadStringArrayWithoutIndex", kVars, "READ(Z)", ReadString(kElement, "10")},
-    {"ReadTakesAtMost255Characters", "L: STRING[300]; M: ARRAYSTRING[2, 65535];", "READ(L, M)",
+    {"ReadTakesAtMost255Characters", "L: STRING[300]; M: ARRAYSTRING[2, 300];", "READ(L, M)",
      ReadString("_L", "255") + ReadString(kElement, "255")},
     {"ReadIntoEmptyStrings", "E: STRING[0]; F: ARRAYSTRING[2, 0];", "READ(E, F)",
      ReadString("_E", "0") + ReadString(kElement, "0")},

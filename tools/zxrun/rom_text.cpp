@@ -1,6 +1,5 @@
 #include "tools/zxrun/rom_text.h"
 
-
 namespace zxrun {
 
 namespace {

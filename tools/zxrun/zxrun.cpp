@@ -1,6 +1,7 @@
 // zxrun: runs a program on an emulated ZX Spectrum 48K and shows what it leaves on the screen.
 #include "tape/assembler.h"
 #include "tape/file_io.h"
+#include "tape/tape_file.h"
 #include "tools/zxrun/cli_options.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
@@ -9,7 +10,6 @@
 #include "tools/zxrun/screen_text.h"
 #include "tools/zxrun/tape_run.h"
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -64,12 +64,7 @@ void PrintVariables(const RunResult& result, const CliOptions& options, const Sy
     }
 }
 
-bool IsTape(const std::string& file) {
-    const std::string end = file.size() < 4 ? file : file.substr(file.size() - 4);
-    std::string lower;
-    for (char c : end) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == ".tap";
-}
+bool IsTape(const std::string& file) { return tape::HasExtension(file, ".tap"); }
 
 // The assembler text whose labels name what is in memory: FILE.prg.asm beside FILE.tap.
 std::string LabelsFile(const std::string& file) {
