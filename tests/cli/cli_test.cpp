@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -214,7 +213,7 @@ TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {
 }
 
 // The output and the listing already exist and may be written, but no new file may be made
-// in the folder. Root may write anywhere, so as root velmarc runs as nobody.
+// in the folder.
 TEST_F(Tape, UnwritableFolderLeavesNoTape) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
     fs::copy_file(VELMARC_PATH, "velmarc");
@@ -227,11 +226,7 @@ TEST_F(Tape, UnwritableFolderLeavesNoTape) {
     const auto folderPermissions = fs::status(".").permissions();
     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const std::string velmarc = folder_.Path() + "/velmarc";
-    ProcessResult run = geteuid() == 0
-        ? RunProcess("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", velmarc,
-                                          "--tap", "prog.prg"})
-        : RunProcess(velmarc, {"--tap", "prog.prg"});
+    ProcessResult run = RunUnprivileged(folder_.Path() + "/velmarc", {"--tap", "prog.prg"});
     fs::permissions(".", folderPermissions);
     EXPECT_EQ(run, (ProcessResult{4, kCompiled, "velmarc: prog.tap: Permission denied\n"}));
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",

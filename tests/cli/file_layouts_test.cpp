@@ -1,7 +1,6 @@
 // velmarc among links, folders and odd names, and with standard streams that fail: it never
 // writes over a file it reads and never reports what it could not write.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -107,11 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Cli, FileLayout, testing::ValuesIn(kLayouts),
 class ReadOnlyFolder : public InFreshFolder<> {};
 
 TEST_F(ReadOnlyFolder, OutputCannotBeCreated) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    constexpr auto kOpenToAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec;
+    fs::copy_file(VELMARC_PATH, "velmarc");
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    WriteBytes("error.prg", "");
+    fs::permissions("error.prg", fs::perms::all);
+    fs::permissions(".", kOpenToAll);
     fs::create_directory("ro");
     WriteBytes("ro/prog.prg", kSource);
-    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
-    ProcessResult run = Velmarc({"ro/prog.prg"});
+    fs::permissions("ro", kOpenToAll & ~fs::perms::owner_write);
+    ProcessResult run = RunUnprivileged(folder_.Path() + "/velmarc", {"ro/prog.prg"});
     fs::permissions("ro", fs::perms::owner_all);
     EXPECT_EQ(run, (ProcessResult{2, "Error opening output file, ro/prog.prg.asm\n", ""}));
     EXPECT_EQ(ReadBytes("ro/prog.prg"), kSource);

@@ -76,4 +76,11 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+ProcessResult RunUnprivileged(const std::string& program, const std::vector<std::string>& arguments) {
+    if (geteuid() != 0) return RunProcess(program, arguments);
+    std::vector<std::string> asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+    asNobody.insert(asNobody.end(), arguments.begin(), arguments.end());
+    return RunProcess("/usr/bin/setpriv", asNobody);
+}
+
 }  // namespace velmar_test

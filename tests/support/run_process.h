@@ -27,4 +27,8 @@ enum class Stream { kCaptured, kFull, kClosed };
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          Stream out = Stream::kCaptured, Stream err = Stream::kCaptured);
 
+// RunProcess for a test whose file permissions must hold: as root, who may write anywhere, the
+// program runs as nobody, so it and the folders it uses must be open to everyone.
+ProcessResult RunUnprivileged(const std::string& program, const std::vector<std::string>& arguments);
+
 }  // namespace velmar_test
