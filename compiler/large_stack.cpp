@@ -1,5 +1,6 @@
 #include "compiler/large_stack.h"
 
+#include <malloc.h>
 #include <pthread.h>
 
 #include <exception>
@@ -27,6 +28,10 @@ void* RunJob(void* argument) {
 }  // namespace
 
 void RunOnLargeStack(std::size_t stackBytes, const std::function<void()>& work) {
+    // One malloc arena for the whole process: an arena of the thread's own would reserve
+    // 64 MB of address space, and whether it did would depend on where mmap happened to
+    // place it, so a compilation under a memory limit would fail at random.
+    mallopt(M_ARENA_MAX, 1);
     Job job{work, nullptr};
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0) throw std::bad_alloc();
