@@ -24,6 +24,7 @@ trap cleanup EXIT
 die() {
   echo "FAIL ($case_name): $*" >&2
   [ -s "$work/stderr" ] && { echo "--- velmar's standard error:" >&2; cat "$work/stderr" >&2; }
+  [ -s "$work/xvfb.log" ] && { echo "--- Xvfb's log:" >&2; cat "$work/xvfb.log" >&2; }
   exit 1
 }
 
@@ -31,31 +32,47 @@ expect_equal() {  # WHAT EXPECTED ACTUAL
   [ "$2" == "$3" ] || die "$1: expected [$2], got [$3]"
 }
 
-# Xvfb picks a free display itself and reports its number on file descriptor 3.
+# Xvfb picks a free display itself and reports its number on file descriptor 3. Without
+# -noreset it resets whenever its last client leaves, and a client connecting during the
+# reset fails; each search of this script is a client that comes and goes.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 200); do
     [ -s "$work/display" ] && break
     sleep 0.05
   done
-  [ -s "$work/display" ] || die "Xvfb did not start: $(cat "$work/xvfb.log")"
+  [ -s "$work/display" ] || die "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
+}
+
+# A search fails with BadWindow when a window vanishes while it looks at it; polling
+# the search copes with that and with windows that are still on their way.
+find_window() {  # REGEX
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
 # Sets window to the first visible window whose caption matches REGEX, waiting up to 10 s.
 wait_window() {
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
-  [ -n "$window" ] || die "no window named $1"
+  for _ in $(seq 200); do
+    window=$(find_window "$1")
+    [ -n "$window" ] && return 0
+    sleep 0.05
+  done
+  die "no window named $1"
+}
+
+window_gone_within() {  # REGEX TICKS (of 50 ms)
+  for _ in $(seq "$2"); do
+    [ -z "$(find_window "$1")" ] && return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 wait_window_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
-    sleep 0.05
-  done
-  die "window $1 still shown"
+  window_gone_within "$1" 200 || die "window $1 still shown"
 }
 
 start_velmar() {
@@ -69,11 +86,17 @@ press_button() {
   xdotool mousemove --window "$main_window" 116 28 click 1
 }
 
+# While GTK still fills in the completion of a typed name, it can take Return for the
+# completion; Return is then pressed again, sent to the dialog alone.
 type_into_dialog() {  # TEXT
   wait_window '^Open$'
   xdotool windowfocus --sync "$window"
   xdotool type --delay 10 "$1"
   xdotool key Return
+  for _ in 1 2 3 4; do
+    window_gone_within '^Open$' 40 && return 0
+    xdotool key --window "$window" Return 2>/dev/null
+  done
   wait_window_gone '^Open$'
 }
 
@@ -116,8 +139,7 @@ expect_exit() {  # CODE
 
 expect_idle() {
   kill -0 "$velmar_pid" 2>/dev/null || die "velmar has ended"
-  xdotool search --onlyvisible --name '^Velmar Pascal compiler$' >/dev/null ||
-    die "main window gone"
+  [ -n "$(find_window '^Velmar Pascal compiler$')" ] || die "main window gone"
 }
 
 cp "$fixtures"/*.prg "$work"/
