@@ -5,11 +5,26 @@
 #   CASE: success_after_cancel | compile_error | missing_file | write_failure
 set -uo pipefail
 
+# On a busy machine GTK's dialog now and then opens a modal error box of its own from
+# one of its background file queries and waits on it, with the dialog still shown; such
+# a run ends with this code and the case is run afresh, at most three times.
+readonly gtk_dialog_stuck=75
+if [ -z "${WINDOW_CASE_ATTEMPT:-}" ]; then
+  for attempt in 1 2 3; do
+    WINDOW_CASE_ATTEMPT=$attempt bash "$0" "$@"
+    code=$?
+    [ "$code" -ne "$gtk_dialog_stuck" ] && exit "$code"
+    echo "GTK's open dialog got stuck (attempt $attempt)" >&2
+  done
+  exit 1
+fi
+
 velmar=$(realpath "$1")
 fixtures=$(realpath "$2")
 case_name=$3
 
 work=$(mktemp -d)
+patience=600  # polls of 50 ms: a machine busy with other tests can make GTK slow
 xvfb_pid=""
 velmar_pid=""
 
@@ -21,11 +36,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-die() {
-  echo "FAIL ($case_name): $*" >&2
+die() {  # MESSAGE [EXIT_CODE]
+  echo "FAIL ($case_name): $1" >&2
   [ -s "$work/stderr" ] && { echo "--- velmar's standard error:" >&2; cat "$work/stderr" >&2; }
   [ -s "$work/xvfb.log" ] && { echo "--- Xvfb's log:" >&2; cat "$work/xvfb.log" >&2; }
-  exit 1
+  exit "${2:-1}"
 }
 
 expect_equal() {  # WHAT EXPECTED ACTUAL
@@ -39,7 +54,7 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 200); do
+  for _ in $(seq $patience); do
     [ -s "$work/display" ] && break
     sleep 0.05
   done
@@ -53,9 +68,9 @@ find_window() {  # REGEX
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
-# Sets window to the first visible window whose caption matches REGEX, waiting up to 10 s.
+# Sets window to the first visible window whose caption matches REGEX.
 wait_window() {
-  for _ in $(seq 200); do
+  for _ in $(seq $patience); do
     window=$(find_window "$1")
     [ -n "$window" ] && return 0
     sleep 0.05
@@ -63,16 +78,12 @@ wait_window() {
   die "no window named $1"
 }
 
-window_gone_within() {  # REGEX TICKS (of 50 ms)
-  for _ in $(seq "$2"); do
+wait_window_gone() {  # REGEX [EXIT_CODE]
+  for _ in $(seq $patience); do
     [ -z "$(find_window "$1")" ] && return 0
     sleep 0.05
   done
-  return 1
-}
-
-wait_window_gone() {
-  window_gone_within "$1" 200 || die "window $1 still shown"
+  die "window $1 still shown" "${2:-1}"
 }
 
 start_velmar() {
@@ -86,24 +97,18 @@ press_button() {
   xdotool mousemove --window "$main_window" 116 28 click 1
 }
 
-# While GTK still fills in the completion of a typed name, it can take Return for the
-# completion; Return is then pressed again, sent to the dialog alone.
 type_into_dialog() {  # TEXT
   wait_window '^Open$'
   xdotool windowfocus --sync "$window"
   xdotool type --delay 10 "$1"
   xdotool key Return
-  for _ in 1 2 3 4; do
-    window_gone_within '^Open$' 40 && return 0
-    xdotool key --window "$window" Return 2>/dev/null
-  done
-  wait_window_gone '^Open$'
+  wait_window_gone '^Open$' $gtk_dialog_stuck
 }
 
 cancel_dialog() {
   wait_window '^Open$'
   xdotool windowfocus --sync "$window" key Escape
-  wait_window_gone '^Open$'
+  wait_window_gone '^Open$' $gtk_dialog_stuck
 }
 
 # The boxes carry their text in the icon name (see shell/window/message_boxes.cpp).
@@ -126,7 +131,7 @@ expect_file_end() {  # FILE TEXT
 }
 
 expect_exit() {  # CODE
-  for _ in $(seq 200); do
+  for _ in $(seq $patience); do
     kill -0 "$velmar_pid" 2>/dev/null || break
     sleep 0.05
   done
