@@ -43,6 +43,15 @@ die() {  # MESSAGE [EXIT_CODE]
   exit "${2:-1}"
 }
 
+# Runs COMMAND every 50 ms until it succeeds; fails once patience runs out.
+poll() {  # COMMAND...
+  for _ in $(seq $patience); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 expect_equal() {  # WHAT EXPECTED ACTUAL
   [ "$2" == "$3" ] || die "$1: expected [$2], got [$3]"
 }
@@ -54,11 +63,7 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq $patience); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || die "Xvfb did not start"
+  poll test -s "$work/display" || die "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
 }
 
@@ -68,22 +73,22 @@ find_window() {  # REGEX
   xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
+window_shown() {  # REGEX; sets window
+  window=$(find_window "$1")
+  [ -n "$window" ]
+}
+
+window_hidden() {  # REGEX
+  [ -z "$(find_window "$1")" ]
+}
+
 # Sets window to the first visible window whose caption matches REGEX.
 wait_window() {
-  for _ in $(seq $patience); do
-    window=$(find_window "$1")
-    [ -n "$window" ] && return 0
-    sleep 0.05
-  done
-  die "no window named $1"
+  poll window_shown "$1" || die "no window named $1"
 }
 
 wait_window_gone() {  # REGEX [EXIT_CODE]
-  for _ in $(seq $patience); do
-    [ -z "$(find_window "$1")" ] && return 0
-    sleep 0.05
-  done
-  die "window $1 still shown" "${2:-1}"
+  poll window_hidden "$1" || die "window $1 still shown" "${2:-1}"
 }
 
 start_velmar() {
@@ -130,12 +135,12 @@ expect_file_end() {  # FILE TEXT
   expect_equal "end of $(basename "$1")" "$2" "$(tail -c "${#2}" "$1")"
 }
 
+velmar_ended() {
+  ! kill -0 "$velmar_pid" 2>/dev/null
+}
+
 expect_exit() {  # CODE
-  for _ in $(seq $patience); do
-    kill -0 "$velmar_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$velmar_pid" 2>/dev/null && die "velmar still running"
+  poll velmar_ended || die "velmar still running"
   wait "$velmar_pid"
   local code=$?
   velmar_pid=""
