@@ -1,0 +1,37 @@
+// Which registers and flags an instruction reads and writes, and whether a register is dead
+// after a point of a run of code: written before it is read again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "compiler/optimiser/asm_line.h"
+
+namespace velmar {
+
+using RegisterSet = uint8_t;
+enum : RegisterSet {
+    rA = 1, rF = 2, rB = 4, rC = 8, rD = 16, rE = 32, rH = 64, rL = 128,
+    rBC = rB | rC, rDE = rD | rE, rHL = rH | rL, rAll = 255,
+};
+
+struct RegisterUse {
+    RegisterSet Reads = 0;
+    RegisterSet Writes = 0;
+    bool EndsRun = false;  // an unconditional jump or a return: nothing lives past it
+};
+
+// Unknown instructions read every register.
+RegisterUse UseOf(const AsmLine& line);
+
+// The registers of an operand: "hl" and "(hl)" give rHL, "(_I)" and "5" nothing.
+RegisterSet OperandRegisters(std::string_view operand);
+
+// True when none of `registers` is read after lines[from - 1] before it is written. The
+// generated code keeps no value in a register across a label or a jump to a generated
+// label (L<n>, MAIN, a procedure); `endsRun` says whether the end of `lines` is such a
+// point, else the registers count as live there.
+bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet registers,
+               bool endsRun);
+
+}  // namespace velmar
