@@ -99,6 +99,11 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections},
+    // -O only: an element of a one-dimensional array, without the zero row offset of
+    // opElementAddressWord and opElementAddressByte; the first index (1) is folded into the
+    // base address.
+    /* 56 opVectorAddressWord */ {{"add   hl,hl", "ld    de,{text}-2", "add   hl,de", "push  hl"}, {}},
+    /* 57 opVectorAddressByte */ {{"ld    de,{text}-1", "add   hl,de", "push  hl"}, {}},
 }};
 
 }  // namespace
