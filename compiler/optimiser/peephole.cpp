@@ -119,15 +119,21 @@ bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
 
 }  // namespace
 
+// A rewrite may complete a match that starts up to a pattern's length before it, and may
+// free a register that a rule further back found live: passes repeat until none rewrites.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
-    size_t at = 0;
-    while (at < lines.size()) {
-        if (!RewriteAt(lines, at, endsRun, fired)) {
-            ++at;
-            continue;
+    bool rewritten = true;
+    while (rewritten) {
+        rewritten = false;
+        size_t at = 0;
+        while (at < lines.size()) {
+            if (!RewriteAt(lines, at, endsRun, fired)) {
+                ++at;
+                continue;
+            }
+            rewritten = true;
+            at = at >= LongestMatch() ? at - LongestMatch() : 0;
         }
-        // A rewrite may complete a match that starts up to a pattern's length before it.
-        at = at >= LongestMatch() ? at - LongestMatch() : 0;
     }
 }
 

@@ -45,6 +45,11 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld de,#1", "and a", "sbc hl,de", "jp nz,%2"}, rDE | rHL | rF, 21, 2},
         {"unequal constant", {"push hl", "ld hl,#1", "pop de", "and a", "sbc hl,de", "jp z,%2"},
          {"ld de,#1", "and a", "sbc hl,de", "jp z,%2"}, rDE | rHL | rF, 21, 2},
+        // 0 - X borrows unless X is 0: test X itself for zero.
+        {"zero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp nc,%1"},
+         {"ld a,h", "or l", "jp z,%1"}, rA | rF | rDE | rHL, 25, 5},
+        {"nonzero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,%1"},
+         {"ld a,h", "or l", "jp nz,%1"}, rA | rF | rDE | rHL, 25, 5},
         // The general case: the left operand goes to DE by exchange instead of the stack.
         {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
          17, 1},
@@ -54,6 +59,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"constant to DE", {"ld hl,#1", "ex de,hl", "ld hl,%2"}, {"ld de,#1", "ld hl,%2"}, 0,
          4, 1},
         {"push pop", {"push hl", "pop hl"}, {}, 0, 21, 2},
+        {"add popped operand", {"ex de,hl", "pop de", "add hl,de"}, {"pop hl", "add hl,de"}, rDE,
+         4, 1},
         {"double exchange", {"ex de,hl", "ex de,hl"}, {}, 0, 8, 2},
         {"increment", {"ld de,1", "add hl,de"}, {"inc hl"}, rDE | rF, 15, 3},
         {"increment by 2", {"ld de,2", "add hl,de"}, {"inc hl", "inc hl"}, rDE | rF, 9, 2},
