@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -64,14 +65,38 @@ TEST_F(VelmarcRun, OutputThatCannotBeCreated) {
               (ProcessResult{2, "Error opening output file, prog.prg.asm\n", ""}));
 }
 
-TEST_F(VelmarcRun, ListingThatCannotBeCreatedLeavesTheEmptyOutput) {
-    WriteBytes("prog.prg", "BEGIN END.");
-    fs::create_directory("error.prg");
-    EXPECT_EQ(Velmarc({"prog.prg"}),
-              (ProcessResult{1, "Error opening input file error.prg\n", ""}));
-    ASSERT_TRUE(fs::exists("prog.prg.asm"));
-    EXPECT_EQ(fs::file_size("prog.prg.asm"), 0u);
+struct FailedCompilationCase {
+    std::string name;
+    std::string source;
+    std::function<void()> arrange;
+    int exitCode;
+};
+
+void PrintTo(const FailedCompilationCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedCompilation : public InFreshFolder<testing::TestWithParam<FailedCompilationCase>> {};
+
+// A run that fails once the output is created leaves no prog.prg.asm: neither the part it
+// wrote nor the program of an earlier run, which would pass for this source's.
+TEST_P(FailedCompilation, LeavesNoOutput) {
+    WriteBytes("prog.prg", GetParam().source);
+    WriteBytes("prog.prg.asm", "      org   23900\r\n      ret\r\n");
+    GetParam().arrange();
+    EXPECT_EQ(Velmarc({"prog.prg"}).exitCode, GetParam().exitCode);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("prog.prg.asm")));
 }
+
+const FailedCompilationCase kFailedCompilations[] = {
+    {"CompileError", "VAR I: WORD;\r\nBEGIN\r\n  I := ;\r\nEND.\r\n", [] {}, 3},
+    {"CompileErrorInTheFirstToken", "'abc\r\nBEGIN END.\r\n", [] {}, 3},
+    {"ListingIsAFolder", "BEGIN END.", [] { fs::create_directory("error.prg"); }, 1},
+    {"ListingCannotBeWritten", "BEGIN END.", [] { fs::create_symlink("/dev/full", "error.prg"); }, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, FailedCompilation, testing::ValuesIn(kFailedCompilations),
+                         [](const testing::TestParamInfo<FailedCompilationCase>& info) {
+                             return info.param.name;
+                         });
 
 // However the listing is named, compiling it would truncate it before it is read.
 TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
