@@ -186,6 +186,16 @@ class Tape : public InFreshFolder<> {
 protected:
     void SetUp() override { WriteBytes("prog.prg", "BEGIN BORDER(1) END.\r\n"); }
 
+    // velmarc --tap prog.prg with only the given folder (made if missing) on the PATH.
+    ProcessResult TapeWithPath(const std::string& folder) {
+        fs::create_directory(folder);
+        const std::string path = std::getenv("PATH");
+        setenv("PATH", (folder_.Path() + "/" + folder).c_str(), 1);
+        ProcessResult run = Velmarc({"--tap", "prog.prg"});
+        setenv("PATH", path.c_str(), 1);
+        return run;
+    }
+
     static std::set<std::string> Files() {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
@@ -216,14 +226,23 @@ TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
 
 TEST_F(Tape, MissingAssemblerSaysHowToInstallIt) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
-    fs::create_directory("empty");
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (folder_.Path() + "/empty").c_str(), 1);
-    ProcessResult run = Velmarc({"--tap", "prog.prg"});
-    setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(run, (ProcessResult{5, kCompiled,
-                                  "velmarc: prog.prg.asm could not be assembled:\npasmo not found: "
-                                  "install it (on Debian: sudo apt-get install pasmo)\n"}));
+    EXPECT_EQ(TapeWithPath("empty"),
+              (ProcessResult{5, kCompiled,
+                             "velmarc: prog.prg.asm could not be assembled:\npasmo not found: "
+                             "install it (on Debian: sudo apt-get install pasmo)\n"}));
+    EXPECT_FALSE(fs::exists("prog.tap"));
+}
+
+// A pasmo that ends with success but writes nothing.
+TEST_F(Tape, AssemblerThatWritesNoCodeEndsWithExitCode5) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    fs::create_directory("stub");
+    WriteBytes("stub/pasmo", "#!/bin/sh\nexit 0\n");
+    fs::permissions("stub/pasmo", fs::perms::owner_all);
+    EXPECT_EQ(TapeWithPath("stub"),
+              (ProcessResult{5, kCompiled,
+                             "velmarc: prog.prg.asm could not be assembled:\n"
+                             "the assembler wrote no code\n"}));
     EXPECT_FALSE(fs::exists("prog.tap"));
 }
 
