@@ -214,6 +214,12 @@ TEST_F(Tape, IsWrittenBesideTheSource) {
     EXPECT_EQ(ReadBytes("prog.tap").substr(0, 14), std::string("\x13\0\0\0prog      ", 14));
 }
 
+TEST_F(Tape, TakesTheBuildOptionsInAnyOrder) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    EXPECT_EQ(Velmarc({"-O", "--tap", "--checks", "--", "prog.prg"}),
+              (ProcessResult{0, kCompiled + "Tape written in prog.tap\n", ""}));
+}
+
 TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
     WriteBytes("libasm.lib", FixtureLibrary());  // its sections are no Z80
     ProcessResult run = Velmarc({"--tap", "prog.prg"});
@@ -338,7 +344,11 @@ INSTANTIATE_TEST_SUITE_P(Cli, WrongInvocation,
                                          std::vector<std::string>{"--bogus", "a.prg"},
                                          std::vector<std::string>{"--tap"},
                                          std::vector<std::string>{"a.prg", "--tap"},
-                                         std::vector<std::string>{"--tap", "a.prg", "b.prg"}));
+                                         std::vector<std::string>{"--tap", "a.prg", "b.prg"},
+                                         std::vector<std::string>{"-O"},
+                                         std::vector<std::string>{"a.prg", "-O"},
+                                         std::vector<std::string>{"--checks", "--"},
+                                         std::vector<std::string>{"-OC", "a.prg"}));
 
 class Information : public InFreshFolder<testing::TestWithParam<std::string>> {};
 
