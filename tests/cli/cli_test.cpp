@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tests/cli/velmarc_run.h"
 #include "tests/support/asm_parts.h"
@@ -230,26 +231,22 @@ TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
 }
 
-TEST_F(Tape, MissingAssemblerSaysHowToInstallIt) {
-    fs::copy_file(LIBRARY_PATH, "libasm.lib");
-    EXPECT_EQ(TapeWithPath("empty"),
-              (ProcessResult{5, kCompiled,
-                             "velmarc: prog.prg.asm could not be assembled:\npasmo not found: "
-                             "install it (on Debian: sudo apt-get install pasmo)\n"}));
-    EXPECT_FALSE(fs::exists("prog.tap"));
-}
-
-// A pasmo that ends with success but writes nothing.
-TEST_F(Tape, AssemblerThatWritesNoCodeEndsWithExitCode5) {
+// No pasmo on the PATH, or a pasmo that ends with success but writes nothing.
+TEST_F(Tape, AssemblerThatGivesNoCodeEndsWithExitCode5) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
     fs::create_directory("stub");
     WriteBytes("stub/pasmo", "#!/bin/sh\nexit 0\n");
     fs::permissions("stub/pasmo", fs::perms::owner_all);
-    EXPECT_EQ(TapeWithPath("stub"),
-              (ProcessResult{5, kCompiled,
-                             "velmarc: prog.prg.asm could not be assembled:\n"
-                             "the assembler wrote no code\n"}));
-    EXPECT_FALSE(fs::exists("prog.tap"));
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty", "pasmo not found: install it (on Debian: sudo apt-get install pasmo)"},
+        {"stub", "the assembler wrote no code"},
+    };
+    for (const auto& [path, report] : cases) {
+        EXPECT_EQ(TapeWithPath(path),
+                  (ProcessResult{5, kCompiled,
+                                 "velmarc: prog.prg.asm could not be assembled:\n" + report + "\n"}));
+        EXPECT_FALSE(fs::exists("prog.tap"));
+    }
 }
 
 TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {
