@@ -57,19 +57,6 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
 
 }  // namespace
 
-CompileError::CompileError(int64_t line, const std::string& message)
-    : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
-      line_(line), message_(message) {}
-
-std::string CompileError::BoxText() const { return "\a" + std::string(what()); }
-
-OpenFailure::OpenFailure(int exitCode, const std::string& line)
-    : std::runtime_error(line), exitCode_(exitCode) {}
-
-FileFailure::FileFailure(const std::string& fileName, const std::string& description)
-    : std::runtime_error(fileName + ": " + description),
-      fileName_(fileName), description_(description) {}
-
 std::string SuccessMessage(const std::string& sourceFileName) {
     return "File compiled successfully in " + sourceFileName + ".asm !";
 }

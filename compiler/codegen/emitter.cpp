@@ -5,7 +5,7 @@
 
 #include "compiler/codegen/output_lines.h"
 #include "compiler/codegen/split_template.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 

@@ -2,7 +2,7 @@
 // instead of exhausting the stack.
 #pragma once
 
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/tables/compiler_state.h"
 
 namespace velmar {

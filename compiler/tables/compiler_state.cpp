@@ -1,14 +1,13 @@
 #include "compiler/tables/compiler_state.h"
 
 #include "compiler/reader/source_reader.h"
-#include "compiler/scanner/scanner.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
 
 void InitCompiler(CompilerState& state) {
     state.LineNo = 0;
-    state.TokenLine = 1;
+    state.ErrorLine = 1;
     state.LabelCount = 0;
     state.Symbols.clear();
     state.LastSymbolRow.Clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/reader/byte_files.h"
+#include "compiler/scanner/scanner.h"
 #include "compiler/tables/name_index.h"
 #include "compiler/tables/string_const_pool.h"
 
@@ -58,18 +59,11 @@ struct HeldStringCode {
     std::vector<std::pair<std::string, std::string>> Operands;  // each one's code, its operand
 };
 
-struct CompilerState {
-    explicit CompilerState(CompilationFiles& files) : Files(files) {}
+struct CompilerState : Scanner {
+    explicit CompilerState(CompilationFiles& files)
+        : Scanner(files.SourceFile, files.ListingFile), Files(files) {}
 
     CompilationFiles& Files;
-
-    char Look = 0;
-    int64_t LineNo = 0;     // line ends read so far: CR LF, CR and LF each count one
-    int64_t TokenLine = 1;  // the line on which the current token starts
-    std::string TokenText;
-    uint8_t Token = 0;
-    int32_t TokenValue = 0;
-    bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
 
     std::vector<SymbolRec> Symbols;
     NameIndex LastSymbolRow;  // the row each name finds

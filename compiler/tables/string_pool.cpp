@@ -1,6 +1,6 @@
 #include "compiler/tables/string_pool.h"
 
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 
 namespace velmar {
 
