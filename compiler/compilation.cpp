@@ -6,9 +6,9 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/large_stack.h"
+#include "compiler/parser/compiler_state.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
-#include "compiler/tables/compiler_state.h"
 
 namespace velmar {
 
@@ -41,13 +41,14 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
     CompileResult result{request.sourceFileName + ".asm"};
     CompilationFiles files;
     OpenFiles(files, request, result.outputFileName);
-    ResetLibrarySections(files.LibrarySections);
 
-    CompilerState state(files);
+    OutputWriter writer(files.OutputFile);
+    CompilerState state(files, writer);
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     InitCompiler(state);
     CompileProgram(state);
+    state.Output.End();
 
     files.OutputFile.Close();
     files.ListingFile.Close();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "compiler/reader/error_report.h"
-#include "compiler/tables/compiler_state.h"
+#include "compiler/parser/compiler_state.h"
 
 namespace velmar {
 

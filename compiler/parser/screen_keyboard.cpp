@@ -5,7 +5,6 @@
 #include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
