@@ -12,6 +12,8 @@ struct CompileRequest {
     std::string sourceFileName;
     // Used when "libasm.lib" is not in the current folder; empty for none.
     std::string fallbackLibraryPath;
+    bool optimise = false;  // -O: rewrite the generated code for speed
+    bool checks = false;    // --checks: check indexes and the stack at run time
 };
 
 struct CompileResult {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,15 +57,22 @@ int WriteTape(const std::string& source, const std::string& asmFile) {
     }
 }
 
-int Compile(const std::string& source, bool withTape) {
+struct Invocation {
+    velmar::CompileRequest request;
+    bool withTape = false;
+};
+
+int Compile(const Invocation& invocation) {
+    const std::string& source = invocation.request.sourceFileName;
     try {
-        velmar::CompileResult result =
-            velmar::CompileFile({source, velmar::InstalledLibraryPath()});
+        velmar::CompileResult result = velmar::CompileFile(invocation.request);
         if (!result.libraryCopied &&
             Say(stderr, "velmarc: warning: libasm.lib not found; no library code copied", 0) != 0)
             return velmar::kExitFileFailure;
         int said = Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
-        return said != velmar::kExitSuccess || !withTape ? said : WriteTape(source, result.outputFileName);
+        return said != velmar::kExitSuccess || !invocation.withTape
+                   ? said
+                   : WriteTape(source, result.outputFileName);
     } catch (const velmar::CompileError& error) {
         return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
                    velmar::kExitCompileError);
@@ -79,6 +87,31 @@ int Compile(const std::string& source, bool withTape) {
 
 bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
 
+// Options in any order, then one FILE.prg; nullopt for anything else.
+std::optional<Invocation> ParseArguments(int argc, char** argv) {
+    Invocation invocation;
+    int next = 1;
+    for (; next < argc && IsOption(argv[next]); ++next) {
+        const std::string option = argv[next];
+        if (option == "--") {
+            ++next;
+            break;
+        }
+        if (option == "--tap")
+            invocation.withTape = true;
+        else if (option == "-O" || option == "--optimise")
+            invocation.request.optimise = true;
+        else if (option == "-C" || option == "--checks")
+            invocation.request.checks = true;
+        else
+            return std::nullopt;
+    }
+    if (next + 1 != argc || argv[next][0] == '\0') return std::nullopt;
+    invocation.request.sourceFileName = argv[next];
+    invocation.request.fallbackLibraryPath = velmar::InstalledLibraryPath();
+    return invocation;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,14 +119,12 @@ int main(int argc, char** argv) {
         return Say(stdout, std::string(kUsageLine) + "\n" + kHelp, velmar::kExitSuccess);
     if (argc == 2 && !std::strcmp(argv[1], "--version"))
         return Say(stdout, std::string("velmarc ") + VELMAR_VERSION, velmar::kExitSuccess);
-    int next = 1;
-    const bool withTape = next < argc && !std::strcmp(argv[next], "--tap") && ++next;
-    const bool endOfOptions = next < argc && !std::strcmp(argv[next], "--") && ++next;
-    const char* source = next + 1 == argc ? argv[next] : "";
-    if (source[0] == '\0' || (!endOfOptions && IsOption(source)))
-        return Say(stderr, kUsageLine, velmar::kExitUsage);
-    const int exitCode = Compile(source, withTape);
+    const std::optional<Invocation> invocation = ParseArguments(argc, argv);
+    if (!invocation) return Say(stderr, kUsageLine, velmar::kExitUsage);
+    const int exitCode = Compile(*invocation);
     // A tape left by an earlier run holds another program (a directory of that name stays).
-    if (withTape && exitCode != velmar::kExitSuccess) unlink(tape::TapeFileName(source).c_str());
+    const std::string& source = invocation->request.sourceFileName;
+    if (invocation->withTape && exitCode != velmar::kExitSuccess)
+        unlink(tape::TapeFileName(source).c_str());
     return exitCode;
 }
