@@ -1,5 +1,7 @@
 #include "compiler/optimiser/code_optimiser.h"
 
+#include "compiler/codegen/op_catalogue.h"
+#include "compiler/optimiser/known_values.h"
 #include "compiler/optimiser/peephole.h"
 #include "compiler/optimiser/register_use.h"
 
@@ -18,12 +20,17 @@ bool IsComment(std::string_view text) {
 
 }  // namespace
 
-void CodeOptimiser::Line(std::string_view text, bool barrier) {
-    if (IsComment(text)) return;  // the generator's comments only mark where fragments begin
-    AsmLine line = ParseAsmLine(text, barrier);
+void CodeOptimiser::Line(const OutputLine& output) {
+    if (inLibrary_) {
+        next_->Line(output);
+        return;
+    }
+    if (IsComment(output.Text)) return;  // the generator's comments only mark fragments
+    bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
+    AsmLine line = ParseAsmLine(output.Text, barrier);
     if (line.Barrier) {
         Flush(false);
-        sink_(line.Text);
+        next_->Line(output);
         return;
     }
     if (line.Kind == LineKind::Label) Flush(true);
@@ -33,11 +40,25 @@ void CodeOptimiser::Line(std::string_view text, bool barrier) {
     else if (run_.size() >= kLongestRun) Flush(false);
 }
 
-void CodeOptimiser::Finish() { Flush(false); }
+void CodeOptimiser::LibraryBegins() {
+    Flush(false);
+    inLibrary_ = true;
+    next_->LibraryBegins();
+}
+
+void CodeOptimiser::End() {
+    Flush(false);
+    next_->End();
+}
 
 void CodeOptimiser::Flush(bool endsRun) {
     RunPeephole(run_, endsRun);
-    for (const AsmLine& line : run_) sink_(line.Text);
+    if (DropKnownReloads(run_)) RunPeephole(run_, endsRun);
+    OutputLine output;
+    for (AsmLine& line : run_) {
+        output.Text = std::move(line.Text);
+        next_->Line(output);
+    }
     run_.clear();
 }
 

@@ -1,31 +1,29 @@
-// The -O stage between the code generator and the writer. It takes the program's code
-// line by line, cuts it into runs that end at a label or an unconditional jump, rewrites
-// each run by the rule table and hands the lines on, in order, to the next stage.
+// The -O stage of the output chain, before the writer. It takes the program's code line by
+// line, cuts it into runs that end at a label or an unconditional jump, rewrites each run
+// by the rule table and the values HL and DE are known to hold, and passes the lines on in
+// order. The library and everything after it pass unchanged.
 #pragma once
 
-#include <functional>
-#include <string_view>
 #include <vector>
 
+#include "compiler/codegen/output_stage.h"
 #include "compiler/optimiser/asm_line.h"
 
 namespace velmar {
 
-class CodeOptimiser {
+class CodeOptimiser : public OutputStage {
 public:
-    using Sink = std::function<void(std::string_view line)>;  // a line without its line end
-    explicit CodeOptimiser(Sink sink) : sink_(std::move(sink)) {}
+    explicit CodeOptimiser(OutputStage* next) : OutputStage(next) {}
 
-    // `barrier`: the line belongs to code that jumps by a fixed offset; it is passed on as
-    // it is, and no rewrite moves anything across it.
-    void Line(std::string_view text, bool barrier = false);
-    void Finish();  // passes on what is still held
+    void Line(const OutputLine& line) override;
+    void LibraryBegins() override;
+    void End() override;
 
 private:
     void Flush(bool endsRun);
 
-    Sink sink_;
     std::vector<AsmLine> run_;
+    bool inLibrary_ = false;
 };
 
 }  // namespace velmar

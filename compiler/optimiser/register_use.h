@@ -5,26 +5,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "compiler/codegen/op_catalogue.h"
 #include "compiler/optimiser/asm_line.h"
 
 namespace velmar {
 
-using RegisterSet = uint8_t;
-enum : RegisterSet {
-    rA = 1, rF = 2, rB = 4, rC = 8, rD = 16, rE = 32, rH = 64, rL = 128,
-    rBC = rB | rC, rDE = rD | rE, rHL = rH | rL, rAll = 255,
-};
-
-struct RegisterUse {
+// The catalogue's register bits; kStack is not tracked per instruction.
+struct InstructionUse {
     RegisterSet Reads = 0;
     RegisterSet Writes = 0;
     bool EndsRun = false;  // an unconditional jump or a return: nothing lives past it
 };
 
 // Unknown instructions read every register.
-RegisterUse UseOf(const AsmLine& line);
+InstructionUse UseOf(const AsmLine& line);
 
-// The registers of an operand: "hl" and "(hl)" give rHL, "(_I)" and "5" nothing.
+// The registers of an operand: "hl" and "(hl)" give kRegHL, "(_I)" and "5" nothing.
 RegisterSet OperandRegisters(std::string_view operand);
 
 // True when none of `registers` is read after lines[from - 1] before it is written. The
