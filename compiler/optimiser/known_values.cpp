@@ -59,7 +59,7 @@ void Follow(const AsmLine& line, Known& known) {
         return;
     }
     if (WritesMemoryAnywhere(line)) known.Forget();
-    RegisterUse use = UseOf(line);
+    InstructionUse use = UseOf(line);
     if (line.Mnemonic == "ld" && FirstOperand(line) != SecondOperand(line) &&
         IsVariable(FirstOperand(line))) {
         std::string variable(FirstOperand(line));

@@ -73,7 +73,7 @@ InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
     std::string_view first = FirstOperand(line), second = SecondOperand(line);
     if (second.empty()) {  // and n, xor a, sub e: the accumulator is implied
         if (line.Mnemonic == "xor" && first == "a") return {0, kRegA | kFlags};
-        RegisterSet writesA = line.Mnemonic == "cp" ? 0 : kRegA;
+        RegisterSet writesA = line.Mnemonic == "cp" ? RegisterSet{0} : RegisterSet{kRegA};
         return {kRegA | alsoReads | OperandRegisters(first), writesA | kFlags};
     }
     RegisterSet target = OperandRegisters(first);
