@@ -155,6 +155,10 @@ const OpTemplate kCatalogue[] = {
     /* 57 opVectorAddressByte */
     {{"ld    de,{text}-1", "add   hl,de", "push  hl"}, {},
      {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    /* 58 opLoopLabel: -O only, as opLabel; the head of a FOR loop's body, which the loop's
+       test behind the body jumps back to. The optimiser may keep the loop variable in BC
+       between the two. */
+    {},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -138,7 +138,7 @@ void CompileFor(CompilerState& state) {
     if (!rotated) EmitOp(state, opLabel, 0, loopLabel);
     ExpectToken(state, tkDo);
     CompileForTest(state, variable, opIfJumpTo, exitLabel);
-    if (rotated) EmitOp(state, opLabel, 0, loopLabel);
+    if (rotated) EmitOp(state, opLoopLabel, 0, loopLabel);
     CompileStatement(state);
     CompileLoopIncrement(state, variable);
     if (rotated) CompileForTest(state, variable, opIfNotJumpTo, loopLabel);

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20}},
         EmitCase{56, 0, "_A", {"add   hl,hl", "ld    de,_A-2", "add   hl,de", "push  hl"}, {}},
         EmitCase{57, 0, "_AB", {"ld    de,_AB-1", "add   hl,de", "push  hl"}, {}},
-        EmitCase{58, 0, "", {}, {}},
+        EmitCase{59, 0, "", {}, {}},
         EmitCase{255, 0, "", {}, {}}));
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {
