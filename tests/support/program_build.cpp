@@ -4,6 +4,7 @@
 #include "tape/file_io.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -20,6 +21,8 @@ constexpr char kStringsLine[] = "; String constants";
 constexpr char kLibraryLabel[] = "velmar_test_library";
 constexpr char kVariablesLabel[] = "velmar_test_variables";
 constexpr char kVariablesEndLabel[] = "velmar_test_variables_end";
+
+constexpr int kDisplayEnd = zxrun::kAttributesStart + 768;
 
 void LabelBefore(std::string& text, size_t at, const std::string& label) {
     text.insert(at, label + "\r\n");
@@ -42,6 +45,11 @@ std::string Labelled(std::string text) {
 
 uint16_t Symbol(const tape::Symbols& symbols, const std::string& name) {
     return *tape::FindSymbol(symbols, name);
+}
+
+std::string TrimmedRow(const zxrun::TextRow& row) {
+    std::string text = zxrun::RowText(row);
+    return text.erase(text.find_last_not_of(' ') + 1);
 }
 
 // The variable a byte of the area belongs to: the last label at or before it.
@@ -101,10 +109,19 @@ std::string OutcomeDifferences(const ProgramOutcome& expected, const ProgramOutc
     if (expected.run.border != actual.run.border)
         out << "border " << int(actual.run.border) << ", not " << int(expected.run.border) << "\n";
     if (expected.run.brokenRules != actual.run.brokenRules) out << "broke other rules on return\n";
+    bool textDiffers = false;
     for (int row = 0; row < zxrun::kTextRows; ++row)
-        if (expected.screen[row] != actual.screen[row])
-            out << "screen row " << row << ": \"" << zxrun::RowText(actual.screen[row]) << "\", not \""
-                << zxrun::RowText(expected.screen[row]) << "\"\n";
+        if (expected.screen[row] != actual.screen[row]) {
+            textDiffers = true;
+            out << "screen row " << row << ": \"" << TrimmedRow(actual.screen[row]) << "\", not \""
+                << TrimmedRow(expected.screen[row]) << "\"\n";
+        }
+    // Colours, and pixels that make no character, differ only in the display bytes.
+    const auto displayEnd = expected.run.memory.begin() + kDisplayEnd;
+    const auto [firstDiffering, _] = std::mismatch(expected.run.memory.begin() + zxrun::kScreenStart,
+                                                   displayEnd, actual.run.memory.begin() + zxrun::kScreenStart);
+    if (!textDiffers && firstDiffering != displayEnd)
+        out << "display byte at " << firstDiffering - expected.run.memory.begin() << " differs\n";
     if (expected.variables.size() != actual.variables.size()) {
         out << "variable area of " << actual.variables.size() << " bytes, not "
             << expected.variables.size() << "\n";
