@@ -1,10 +1,7 @@
 #include "tests/differential/build_comparison.h"
 
 #include "compiler/compilation.h"
-#include "tape/file_io.h"
 #include "tests/support/program_build.h"
-#include "tests/support/run_process.h"
-#include "tests/support/temp_folder.h"
 
 #include <sstream>
 
@@ -17,17 +14,6 @@ using velmar_test::BuildVariant;
 // A program that runs longer than this is a fault of the generator or of a build.
 constexpr uint64_t kFrameLimit = 500;
 
-// The bytes sjasmplus makes of the output, or why it made none.
-std::string SjasmplusDifference(const velmar_test::BuiltProgram& built, const std::string& sjasmplus) {
-    velmar_test::TempFolder folder;
-    tape::WriteFileBytes("prog.prg.asm", built.asmText);
-    velmar_test::ProcessResult result = velmar_test::RunProcess(
-        sjasmplus, {"--nologo", "--msg=war", "--syntax=F", "--raw=prog.bin", "prog.prg.asm"});
-    if (result.exitCode != 0) return "sjasmplus failed: " + result.out + result.err;
-    if (tape::ReadFileBytes("prog.bin") != built.assembly.code) return "sjasmplus and pasmo differ";
-    return "";
-}
-
 }  // namespace
 
 std::string CompareBuilds(const std::string& source, const ComparisonTools& tools) {
@@ -38,8 +24,6 @@ std::string CompareBuilds(const std::string& source, const ComparisonTools& tool
         const bool isPlain = &variant == &velmar_test::BuildVariants().front();
         try {
             velmar_test::BuiltProgram built = velmar_test::BuildProgram(source, variant, tools.libraryPath);
-            if (std::string sjasmplus = SjasmplusDifference(built, tools.sjasmplusPath); !sjasmplus.empty())
-                out << variant.name << ": " << sjasmplus << "\n";
             velmar_test::ProgramOutcome outcome = velmar_test::RunBuilt(built, tools.booted, options);
             if (isPlain) {
                 plain = std::move(outcome);

@@ -1,5 +1,6 @@
 // One program under every build: each must compile, assemble with pasmo and with sjasmplus
-// to the same bytes, and leave on the emulated Spectrum what the plain build leaves.
+// to the same bytes (when sjasmplus is there), and leave on the emulated Spectrum what the
+// plain build leaves.
 #pragma once
 
 #include "tools/zxrun/machine.h"
@@ -10,8 +11,7 @@ namespace differential {
 
 struct ComparisonTools {
     const zxrun::MachineState& booted;
-    std::string libraryPath;    // libasm.lib
-    std::string sjasmplusPath;
+    std::string libraryPath;  // libasm.lib
 };
 
 // "" when every build agrees, else one line per difference, each naming its build.

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         const uint32_t first = argc > 2 ? std::stoul(argv[2]) : 1;
         const std::filesystem::path folder = std::filesystem::absolute(argc > 3 ? argv[3] : "differences");
         const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
-        const differential::ComparisonTools tools{booted, LIBRARY_PATH, SJASMPLUS_PATH};
+        const differential::ComparisonTools tools{booted, LIBRARY_PATH};
         uint32_t differing = 0;
         for (uint32_t seed = first; seed < first + count; ++seed) {
             const std::string source = differential::GenerateProgram(seed);

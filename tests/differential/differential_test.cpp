@@ -40,7 +40,7 @@ TEST(OutcomeDifferences, NameWhatDiffers) {
 class GeneratedPrograms : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(GeneratedPrograms, BehaveAlikeUnderEveryBuild) {
-    const ComparisonTools tools{Booted(), LIBRARY_PATH, SJASMPLUS_PATH};
+    const ComparisonTools tools{Booted(), LIBRARY_PATH};
     for (uint32_t seed = GetParam() * kShardSeeds + 1; seed <= (GetParam() + 1) * kShardSeeds; ++seed) {
         const std::string source = GenerateProgram(seed);
         const std::string differences = CompareBuilds(source, tools);

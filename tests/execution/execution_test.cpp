@@ -5,6 +5,7 @@
 #include "compiler/compilation.h"
 #include "tape/file_io.h"
 #include "tests/execution/case_directives.h"
+#include "tests/support/both_assemblers.h"
 #include "tests/support/program_build.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 namespace execution {
@@ -106,6 +108,7 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     const BuildVariant& variant = velmar_test::BuildVariants()[GetParam().variant];
     const std::string source = ReadFileBytes(caseFile);
     CaseExpectations expect = ParseCaseDirectives(source);
+    std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
     Symbols symbols;
     velmar_test::ProgramOutcome outcome = BuildAndRun(source, variant, expect, symbols);
     std::ostringstream differences;

@@ -2,6 +2,7 @@
 
 #include "compiler/compilation.h"
 #include "tape/file_io.h"
+#include "tests/support/both_assemblers.h"
 #include "tests/support/temp_folder.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ BuiltProgram BuildProgram(const std::string& source, const BuildVariant& variant
     BuiltProgram built;
     built.asmText = tape::ReadFileBytes(compiled.outputFileName);
     tape::WriteFileBytes("labelled.asm", Labelled(built.asmText));
-    built.assembly = tape::Assemble("labelled.asm");
+    built.assembly = AssembleWithBoth("labelled.asm");
     const tape::Symbols& symbols = built.assembly.symbols;
     built.codeBytes = Symbol(symbols, kLibraryLabel) - zxrun::kProgramStart;
     built.variablesStart = Symbol(symbols, kVariablesLabel);

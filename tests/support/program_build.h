@@ -28,7 +28,7 @@ struct BuiltProgram {
 };
 
 // Compiles the source bytes as "prog.prg" in a fresh folder with the given run-time library
-// and assembles the result. Throws velmar::CompileError, tape::AssemblyError or
+// and assembles the result with pasmo, and with sjasmplus to the same bytes when it is there. Throws velmar::CompileError, tape::AssemblyError or
 // std::runtime_error.
 BuiltProgram BuildProgram(const std::string& source, const BuildVariant& variant,
                           const std::string& libraryPath);
