@@ -99,6 +99,10 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections},
+    /* 56 opPushString: the left operand's address waits while the right one is computed */
+    {{"ld    hl,{text}", "push  hl"}, {}},
+    /* 57 opCompareString: HL and the flags as opGreater leaves them */
+    {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {16}},
 }};
 
 }  // namespace
