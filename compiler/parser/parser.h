@@ -21,8 +21,11 @@ void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
 // String expressions and the statement that starts with a name.
 // The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
 uint8_t DeclaredCapacity(const SymbolRec& symbol);
-// Clears string_temp and appends a string expression's operands to it.
-void CompileStringInTemp(CompilerState& state);
+// Clears string_temp and appends a string expression's operands to it; `literalRead`, when
+// not empty, is the label of its first operand, a literal already read.
+void CompileStringInTemp(CompilerState& state, const std::string& literalRead = "");
+// Pools the current string literal, consumes it and gives its label.
+std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);
