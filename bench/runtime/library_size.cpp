@@ -4,6 +4,7 @@
 #include "tape/assembler.h"
 #include "tape/file_io.h"
 #include "tape/temp_folder.h"
+#include "tests/support/both_assemblers.h"
 
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ int LinkedLibraryBytes(const std::filesystem::path& program, const std::string& 
     if (end == std::string::npos) throw std::runtime_error("no library end line in the output");
     text.insert(end, "bench_library_end\n");
     tape::WriteFileBytes(output, text);
-    tape::Symbols symbols = tape::Assemble(output).symbols;
+    tape::Symbols symbols = velmar_test::AssembleWithBoth(output).symbols;
     return *tape::FindSymbol(symbols, "bench_library_end") -
            *tape::FindSymbol(symbols, "bench_library_start");
 }

@@ -6,6 +6,7 @@
 #include "bench/runtime/timing_harness.h"
 
 #include "tape/file_io.h"
+#include "tests/support/both_assemblers.h"
 #include "tools/zxrun/rom_boot.h"
 
 #include <cmath>
@@ -184,6 +185,7 @@ int main() {
         std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
                     Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
                     Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
+        std::printf("%s\n", velmar_test::AssemblersNote().c_str());
         std::fflush(stdout);
         for (const std::string& routine : missed) std::cerr << "budget missed: " << routine << "\n";
         return missed.empty() ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "tape/assembler.h"
 #include "tape/file_io.h"
 #include "tests/execution/case_directives.h"
+#include "tests/support/both_assemblers.h"
 #include "tests/support/temp_folder.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 namespace execution {
@@ -29,12 +31,13 @@ const MachineState& Booted() {
     return booted;
 }
 
-// Compiles the case in a fresh current folder with the built library and assembles the result.
+// Compiles the case in a fresh current folder with the built library and assembles the result
+// (with both assemblers, when sjasmplus is there).
 Assembly CompileAndAssemble(const fs::path& caseFile) {
     velmar_test::TempFolder folder;
     fs::copy_file(caseFile, caseFile.filename());
     velmar::CompileResult compiled = velmar::CompileFile({caseFile.filename().string(), LIBRARY_PATH});
-    return Assemble(compiled.outputFileName);
+    return velmar_test::AssembleWithBoth(compiled.outputFileName);
 }
 
 std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
@@ -98,6 +101,7 @@ class ExecutionCase : public testing::TestWithParam<fs::path> {};
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     const fs::path& caseFile = GetParam();
     CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
+    std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
     Assembly assembly = CompileAndAssemble(caseFile);
     RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
     ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
