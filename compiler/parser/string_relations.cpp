@@ -5,7 +5,7 @@
 // chain follow as for numbers.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
 #include "compiler/tables/symbol_table.h"
