@@ -2,11 +2,11 @@
 // length-prefixed font codes.
 #pragma once
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/codegen/code_generator.h"
 
 namespace velmar {
 
-void WriteVariableArea(CompilerState& state);
-void WriteStringConstants(CompilerState& state);
+void WriteVariableArea(CodeGenerator& code);
+void WriteStringConstants(CodeGenerator& code);
 
 }  // namespace velmar

@@ -6,10 +6,9 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
@@ -67,7 +66,7 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     EmitOp(state, opClearString, 0, buffer);
     SetStringTarget(state, buffer, selfReferring ? kStringTempCapacity : capacity);
     for (const auto& [code, source] : held.Operands) {
-        WriteCode(state, code);
+        WriteCodeLines(state, code);
         AppendOperand(state, source);
     }
     if (selfReferring) CopyStringTemp(state, name, capacity);
