@@ -146,16 +146,21 @@ const OpTemplate kCatalogue[] = {
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections, {0, kRegHL, kEveryRegister & ~kRegHL}, true},
+    /* 56 opPushString: the left operand's address waits while the right one is computed */
+    {{"ld    hl,{text}", "push  hl"}, {}, {kStack, kRegHL | kStack, 0}},
+    /* 57 opCompareString: HL, zero and carry as opGreater leaves them */
+    {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {libAddString},
+     {kStack, kRegHL | kFlagCarry | kFlagZero | kStack, kRegA | kRegBC | kRegDE | kFlagsOther}},
     // -O only: an element of a one-dimensional array, without the zero row offset of
     // opElementAddressWord and opElementAddressByte; the first index (1) is folded into the
     // base address.
-    /* 56 opVectorAddressWord */
+    /* 58 opVectorAddressWord */
     {{"add   hl,hl", "ld    de,{text}-2", "add   hl,de", "push  hl"}, {},
      {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
-    /* 57 opVectorAddressByte */
+    /* 59 opVectorAddressByte */
     {{"ld    de,{text}-1", "add   hl,de", "push  hl"}, {},
      {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
-    /* 58 opLoopLabel: -O only, as opLabel; the head of a FOR loop's body, which the loop's
+    /* 60 opLoopLabel: -O only, as opLabel; the head of a FOR loop's body, which the loop's
        test behind the body jumps back to. The optimiser may keep the loop variable in BC
        between the two. */
     {},

@@ -1,12 +1,12 @@
-// Every tests/execution/cases/*.prg: compiled by the compiler core, assembled, run on the
-// emulated Spectrum, and checked against the expectations in its comments.
+// Every tests/execution/cases/*.prg under every build variant: compiled by the compiler core,
+// assembled, run on the emulated Spectrum, and checked against the expectations in its
+// comments; every variant but the plain one must also leave what the plain build leaves.
 #include "compiler/codegen/font_code.h"
 #include "compiler/compilation.h"
-#include "tape/assembler.h"
 #include "tape/file_io.h"
 #include "tests/execution/case_directives.h"
 #include "tests/support/both_assemblers.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_build.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
@@ -29,15 +29,6 @@ using namespace zxrun;
 const MachineState& Booted() {
     static const MachineState booted = BootRom(kDefaultRomPath);
     return booted;
-}
-
-// Compiles the case in a fresh current folder with the built library and assembles the result
-// (with both assemblers, when sjasmplus is there).
-Assembly CompileAndAssemble(const fs::path& caseFile) {
-    velmar_test::TempFolder folder;
-    fs::copy_file(caseFile, caseFile.filename());
-    velmar::CompileResult compiled = velmar::CompileFile({caseFile.filename().string(), LIBRARY_PATH});
-    return velmar_test::AssembleWithBoth(compiled.outputFileName);
 }
 
 std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
@@ -96,40 +87,66 @@ void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostre
     for (const std::string& rule : run.brokenRules) out << "on return " << rule << "\n";
 }
 
-class ExecutionCase : public testing::TestWithParam<fs::path> {};
+using velmar_test::BuildVariant;
 
-TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
-    const fs::path& caseFile = GetParam();
-    CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
-    std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
-    Assembly assembly = CompileAndAssemble(caseFile);
-    RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
-    ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
-    std::ostringstream differences;
-    CompareRun(expect, run, differences);
-    CompareScreen(expect, screen, differences);
-    CompareMemory(expect, assembly.symbols, run.memory, differences);
-    if (!differences.str().empty())
-        ADD_FAILURE() << caseFile.filename().string() << ":\n" << differences.str() << "after "
-                      << run.Frames() << " frames the screen shows:\n" << FramedScreen(screen);
+struct CaseRun {
+    fs::path file;
+    size_t variant;  // into BuildVariants()
+};
+
+velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVariant& variant,
+                                        const CaseExpectations& expect, Symbols& symbols) {
+    velmar_test::BuiltProgram built = velmar_test::BuildProgram(source, variant, LIBRARY_PATH);
+    symbols = built.assembly.symbols;
+    return velmar_test::RunBuilt(built, Booted(), {ParseKeys(expect.keys)});
 }
 
-std::vector<fs::path> CaseFiles() {
+class ExecutionCase : public testing::TestWithParam<CaseRun> {};
+
+TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
+    const fs::path& caseFile = GetParam().file;
+    const BuildVariant& variant = velmar_test::BuildVariants()[GetParam().variant];
+    const std::string source = ReadFileBytes(caseFile);
+    CaseExpectations expect = ParseCaseDirectives(source);
+    std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
+    Symbols symbols;
+    velmar_test::ProgramOutcome outcome = BuildAndRun(source, variant, expect, symbols);
+    std::ostringstream differences;
+    CompareRun(expect, outcome.run, differences);
+    CompareScreen(expect, outcome.screen, differences);
+    CompareMemory(expect, symbols, outcome.run.memory, differences);
+    if (GetParam().variant != 0) {
+        Symbols plainSymbols;
+        differences << velmar_test::OutcomeDifferences(
+            BuildAndRun(source, velmar_test::BuildVariants()[0], expect, plainSymbols), outcome, symbols);
+    }
+    if (!differences.str().empty())
+        ADD_FAILURE() << caseFile.filename().string() << " (" << variant.name << " build):\n"
+                      << differences.str() << "after " << outcome.run.Frames()
+                      << " frames the screen shows:\n" << FramedScreen(outcome.screen);
+}
+
+std::vector<CaseRun> CaseRuns() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(CASES_DIR))
         if (entry.path().extension() == ".prg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    return files;
+    std::vector<CaseRun> runs;
+    for (const fs::path& file : files)
+        for (size_t variant = 0; variant < velmar_test::BuildVariants().size(); ++variant)
+            runs.push_back({file, variant});
+    return runs;
 }
 
-std::string CaseName(const testing::TestParamInfo<fs::path>& info) {
-    std::string name = info.param.stem().string();
+std::string CaseName(const testing::TestParamInfo<CaseRun>& info) {
+    std::string name = info.param.file.stem().string() + "_" +
+                       velmar_test::BuildVariants()[info.param.variant].name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseRuns()), CaseName);
 
 }  // namespace
 }  // namespace execution
