@@ -10,7 +10,7 @@ namespace velmar {
 
 namespace {
 
-using Bindings = std::array<std::string_view, 10>;
+using Bindings = RuleVariables;
 
 struct CompiledRule {
     const PeepholeRule* Rule;
@@ -106,6 +106,7 @@ bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
         Bindings bound{};
         if (!MatchAt(rule, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
+        if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
         if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) continue;
         std::vector<AsmLine> replacement;
         for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));
