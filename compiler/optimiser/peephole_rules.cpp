@@ -23,6 +23,12 @@ bool ByteConstant(const RuleVariables& variables) {
     return DecimalValue(variables[1], value) && value >= 0 && value <= 255;
 }
 
+// #1 is a number of a word.
+bool WordConstant(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
+}
+
 }  // namespace
 
 // Tried in this order at every line, so a rule listed earlier wins over a more general one
@@ -83,6 +89,21 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld a,(hl)", "cp #1", "jp z,%2"}, kRegA | kRegDE | kRegHL | kFlags, 29, 6, ByteConstant},
         {"store constant byte", {"ex de,hl", "ld hl,#1", "ld a,l", "ld (de),a"}, {"ld (hl),#1"},
          kRegA | kRegDE | kRegHL, 15, 4, ByteConstant},
+        // A variable plus a word element: the variable is loaded after the element, not
+        // kept on the stack meanwhile; the element's address arithmetic writes no memory.
+        {"variable plus element",
+         {"ld hl,(%1)", "push hl", "ld hl,(%2)", "add hl,hl", "ld de,#3", "add hl,de",
+          "ld e,(hl)", "inc hl", "ld d,(hl)", "pop hl", "add hl,de"},
+         {"ld hl,(%2)", "add hl,hl", "ld de,#3", "add hl,de", "ld e,(hl)", "inc hl",
+          "ld d,(hl)", "ld hl,(%1)", "add hl,de"}, 0, 21, 2},
+        // X above a constant: the constant minus X borrows, taken byte by byte from HL,
+        // which keeps X.
+        {"above constant", {"ex de,hl", "ld hl,#1", "and a", "sbc hl,de", "jp c,%2"},
+         {"ld a,lo(#1)", "sub l", "ld a,hi(#1)", "sbc a,h", "jp c,%2"},
+         kRegA | kRegDE | kRegHL | kFlags, 11, 1, WordConstant},
+        {"not above constant", {"ex de,hl", "ld hl,#1", "and a", "sbc hl,de", "jp nc,%2"},
+         {"ld a,lo(#1)", "sub l", "ld a,hi(#1)", "sbc a,h", "jp nc,%2"},
+         kRegA | kRegDE | kRegHL | kFlags, 11, 1, WordConstant},
         // The general case: the left operand goes to DE by exchange instead of the stack.
         {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
          17, 1},
