@@ -1,6 +1,6 @@
 // Arithmetic and relational expressions. Every value is a 16-bit word in HL; a binary
 // operator pushes its left operand and its fragment pops it again. A relational operator
-// yields no value: it jumps to ExitLabel when its comparison is false, so it may stand only
+// yields no value: it jumps to the innermost exit label when its comparison is false, so it may stand only
 // where the jump leaves the stack as the condition found it: in a condition, outside the
 // right operand of any operator and outside array indexes.
 #include "compiler/codegen/emitter.h"
@@ -62,20 +62,21 @@ void CompileRightFactor(CompilerState& state) {
 // ">=" must let equality fall through: its zero test jumps over the carry test to a local
 // label. Each ">=" under the same exit label gets a label of its own.
 void CompileGreaterEqualJumps(CompilerState& state) {
-    if (state.GreaterEqualExit != state.ExitLabel) {
-        state.GreaterEqualExit = state.ExitLabel;
+    const std::string& exit = state.ExitLabels.back();
+    if (state.GreaterEqualExit != exit) {
+        state.GreaterEqualExit = exit;
         state.GreaterEqualLabels = 0;
     }
     int number = ++state.GreaterEqualLabels;
-    std::string local = state.ExitLabel + "_" + DecimalText(number);
+    std::string local = exit + "_" + DecimalText(number);
     EmitOp(state, opLogical, 0, local);
-    EmitOp(state, opIfNotJumpTo, 0, state.ExitLabel);
+    EmitOp(state, opIfNotJumpTo, 0, exit);
     EmitOp(state, opLabel, 0, local);
 }
 
 // After opGreater: zero set when left = right, carry set when left > right.
 void CompileRelationJumps(CompilerState& state, uint8_t relation) {
-    const std::string& exit = state.ExitLabel;
+    const std::string& exit = state.ExitLabels.back();
     switch (relation) {
         case tkEqual: EmitOp(state, opLogicalNot, 0, exit); break;
         case tkGreater: EmitOp(state, opIfNotJumpTo, 0, exit); break;
