@@ -146,6 +146,11 @@ const OpTemplate kCatalogue[] = {
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections, {0, kRegHL, kEveryRegister & ~kRegHL}, true},
+    /* 56 opPushString: the left operand's address waits while the right one is computed */
+    {{"ld    hl,{text}", "push  hl"}, {}, {kStack, kRegHL | kStack, 0}},
+    /* 57 opCompareString: HL, zero and carry as opGreater leaves them */
+    {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {libAddString},
+     {kStack, kRegHL | kFlagCarry | kFlagZero | kStack, kRegA | kRegBC | kRegDE | kFlagsOther}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

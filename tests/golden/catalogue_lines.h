@@ -53,6 +53,8 @@ inline std::string AppendString(const std::string& source, const std::string& ta
                                 const std::string& capacity) {
     return CatalogueFragment("row 21", source, capacity, target);
 }
+inline std::string PushString(const std::string& operand) { return Row(56, operand); }
+inline std::string CompareString(const std::string& operand) { return Row(57, operand); }
 inline const std::string kSaveStringTarget = Row(53);
 inline const std::string kRestoreStringTarget = Row(54);
 
