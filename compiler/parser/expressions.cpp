@@ -175,6 +175,12 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     const SymbolRec& array = state.Symbols[symbolRow];
     bool words = array.VarType == tArrayWord;
     ExpectToken(state, tkLBracket);
+    if (array.Dims != 2 && state.Optimise) {
+        CompileExpression(state);
+        EmitOp(state, words ? opVectorAddressWord : opVectorAddressByte, 0, array.Name);
+        ExpectToken(state, tkRBracket);
+        return;
+    }
     if (array.Dims == 2) {
         CompileExpression(state);
         EmitOp(state, words ? opRowOffsetWord : opRowOffsetByte, array.Dim2);
