@@ -164,6 +164,9 @@ const OpTemplate kCatalogue[] = {
        test behind the body jumps back to. The optimiser may keep the loop variable in BC
        between the two. */
     {},
+    /* 61 opWhileLabel: -O only, as opLabel; the head of a WHILE loop. The optimiser may copy
+       a one-jump test behind the body, which then jumps back itself. */
+    {},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -5,6 +5,7 @@
 #include "compiler/optimiser/loop_counter.h"
 #include "compiler/optimiser/peephole.h"
 #include "compiler/optimiser/register_use.h"
+#include "compiler/optimiser/while_rotation.h"
 
 namespace velmar {
 
@@ -37,7 +38,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
         return;
     }
     if (line.Kind == LineKind::Label) Flush(true);
-    if (output.Op == opLoopLabel) openLoops_.push_back(held_.size());
+    if (output.Op == opLoopLabel || output.Op == opWhileLabel)
+        openLoops_.push_back({held_.size(), output.Op == opWhileLabel});
     bool endsRun = UseOf(line).EndsRun;
     run_.push_back(std::move(line));
     if (endsRun) Flush(true);
@@ -76,13 +78,16 @@ void CodeOptimiser::Pass(AsmLine&& line) {
     if (held_.size() > kLongestLoop) ReleaseHeld();
 }
 
-// A loop ends with the jump back to its head, the last line held.
+// A loop ends with the jump back to its head, the last line held: "jp nc,HEAD" behind a
+// FOR loop's body, "jp HEAD" behind a WHILE loop's.
 void CodeOptimiser::CloseLoops() {
     while (!openLoops_.empty() && !held_.empty()) {
         const AsmLine& last = held_.back();
-        size_t head = openLoops_.back();
-        if (last.Mnemonic != "jp" || last.Operands != "nc," + held_[head].Text) return;
-        KeepCounterInBC(held_, head);
+        OpenLoop loop = openLoops_.back();
+        const std::string& head = held_[loop.Head].Text;
+        if (last.Mnemonic != "jp" || last.Operands != (loop.While ? head : "nc," + head)) return;
+        if (loop.While) CopyTestBehindBody(held_, loop.Head);
+        else KeepCounterInBC(held_, loop.Head);
         openLoops_.pop_back();
         if (openLoops_.empty()) ReleaseHeld();
     }

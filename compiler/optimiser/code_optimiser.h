@@ -1,8 +1,9 @@
 // The -O stage of the output chain, before the writer. It takes the program's code line by
 // line, cuts it into runs that end at a label or an unconditional jump, rewrites each run
 // by the rule table and the values HL and DE are known to hold, and passes the lines on in
-// order. A FOR loop's lines are held until its end, to keep its variable in BC where the
-// body allows. The library and everything after it pass unchanged.
+// order. A loop's lines are held until its end: a FOR loop's to keep its variable in BC
+// where the body allows, a WHILE loop's to copy its test behind the body. The library and
+// everything after it pass unchanged.
 #pragma once
 
 #include <vector>
@@ -28,7 +29,11 @@ private:
 
     std::vector<AsmLine> run_;
     std::vector<AsmLine> held_;
-    std::vector<size_t> openLoops_;  // where each open loop's head label stands in held_
+    struct OpenLoop {
+        size_t Head;  // where its head label stands in held_
+        bool While;
+    };
+    std::vector<OpenLoop> openLoops_;
     bool inLibrary_ = false;
 };
 

@@ -88,7 +88,7 @@ void CompileWhile(CompilerState& state) {
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
     ExitLabelScope exit(state, exitLabel);
-    EmitOp(state, opLabel, 0, loopLabel);
+    EmitOp(state, state.Optimise ? opWhileLabel : opLabel, 0, loopLabel);
     CompileCondition(state);
     ExpectToken(state, tkDo);
     CompileStatement(state);

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "compiler/optimiser/while_rotation.h"
+#include "line_helpers.h"
+
+namespace velmar {
+namespace {
+
+TEST(WhileRotation, CopiesAOneJumpTestBehindTheBody) {
+    std::vector<AsmLine> lines = ToLines({"L9", "ld hl,(_J)", "ld a,a", "jp c,L10", "ld hl,(_J)",
+                                          "inc hl", "ld (_J),hl", "jp L9"});
+    ASSERT_TRUE(CopyTestBehindBody(lines, 0));
+    EXPECT_EQ(Texts(lines), Texts(ToLines({"L9", "ld hl,(_J)", "ld a,a", "jp c,L10", "L9_0",
+                                           "ld hl,(_J)", "inc hl", "ld (_J),hl", "ld a,a",
+                                           "jp nc,L9_0"})));
+}
+
+TEST(WhileRotation, LeavesTwoJumpsACallOrAJumpInsideTheLoopAsTheyAre) {
+    for (const std::vector<std::string>& test :
+         {std::vector<std::string>{"jp z,L10", "jp c,L10"}, {"call compare_string", "jp c,L10"},
+          {"jp nc,$+9"}, {"jp z,L9_1", "ld a,a", "L9_1"}}) {
+        std::vector<std::string> texts = {"L9"};
+        texts.insert(texts.end(), test.begin(), test.end());
+        texts.insert(texts.end(), {"ld hl,0", "jp L9"});
+        std::vector<AsmLine> lines = ToLines(texts);
+        EXPECT_FALSE(CopyTestBehindBody(lines, 0)) << test.front();
+        EXPECT_EQ(Texts(lines), Texts(ToLines(texts)));
+    }
+}
+
+}  // namespace
+}  // namespace velmar
