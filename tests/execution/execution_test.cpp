@@ -174,7 +174,8 @@ std::vector<CaseRun> CaseRuns() {
         if (entry.path().extension() == ".prg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     std::vector<std::pair<std::string, std::string>> cases;
-    for (const fs::path& file : files) cases.emplace_back(file.stem().string(), ReadFileBytes(file));
+    for (const fs::path& file : files)
+        cases.emplace_back(file.stem().string(), ReadFileBytes(file));
     for (const auto& [name, source] : kLinkCases)
         cases.emplace_back(std::string("link_") + name, source);
     std::vector<CaseRun> runs;
