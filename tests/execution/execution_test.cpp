@@ -96,7 +96,8 @@ struct CaseRun {
 };
 
 // Programs that each call one part of the library: each must link (the sections marked
-// hold every name its code calls) and return.
+// hold every name its code calls) and return. link_every_statement.prg, which calls them
+// all, stays a file: the tape and library benchmarks load it too.
 const std::pair<const char*, const char*> kLinkCases[] = {
     {"empty_program", "BEGIN END."},
     {"array_two_dimensions",
@@ -125,16 +126,6 @@ const std::pair<const char*, const char*> kLinkCases[] = {
     {"string_array_indexed", "VAR A: ARRAYSTRING[2, 3]; BEGIN A[2] := 'A' END."},
     {"string_array_unindexed",
      "VAR A: ARRAYSTRING[2, 3]; S: STRING[3]; BEGIN A := 'A'; S := A END."},
-    {"every_statement",
-     "{ keys: A<ENTER>B<ENTER>C<ENTER>1<ENTER> }\r\n"
-     "VAR S: STRING[3]; A: ARRAYSTRING[2, 3]; B: BYTE; M: ARRAYWORD[2, 2]; X: WORD;\r\n"
-     "BEGIN\r\n"
-     "  CLRSCR; COLOR(7); BORDER(7); GOTOXY(1, 2); WINDOW(1, 2, 30, 4); PAUSE(1);\r\n"
-     "  READ(S); READLN(A[1]); READ(A); READLN(B);\r\n"
-     "  S := S + 'A'; A[2] := S; A := 'B';\r\n"
-     "  X := M[1, 2] * 3 / 2 % 5;\r\n"
-     "  WRITE(S, A[1], A, 'X', X); WRITELN\r\n"
-     "END."},
 };
 
 velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVariant& variant,
