@@ -57,7 +57,9 @@ std::set<std::string> MarkedSections(const CompilerState& state) {
 // row's sections; a code without a row writes and marks nothing.
 TEST(EmitterTest, WritesEachRowsLinesAndMarksItsSections) {
     for (int op = 0; op < 256; ++op) {
-        if (op == opLabel || op == opLoopLabel || op == opLoadVar || op == opStoreVar) continue;
+        if (op == opLabel || op == opLoopLabel || op == opWhileLabel || op == opLoadVar ||
+            op == opStoreVar)
+            continue;
         StateFixture fixture;
         CompilerState& state = fixture.State();
         state.StringTarget = "_S";
