@@ -44,6 +44,7 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
     ResetLibrarySections(files.LibrarySections);
 
     CompilerState state(files);
+    state.Checks = request.checks;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     InitCompiler(state);

@@ -75,4 +75,12 @@ void WriteStringConstants(CompilerState& state) {
     });
 }
 
+void WriteChecksData(CompilerState& state) {
+    ByteWriter& out = state.Files.OutputFile;
+    out.Write(kCarriageReturnLine);
+    out.Write(std::string("; Checks") + kLineEnd);
+    out.Write(Directive("program_sp", "defw", "0"));
+    out.Write(std::string("data_area_end") + kLineEnd);
+}
+
 }  // namespace velmar

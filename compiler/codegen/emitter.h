@@ -24,7 +24,7 @@ enum OpCode : uint8_t {
     opSetAttribute = 43, opSetBorder = 44, opReadString = 45, opReadNumber = 46,
     opPause = 47, opWindowColumn = 48, opWindowRow = 49, opWindowWidth = 50,
     opWindowHeight = 51, opWindow = 52, opSaveStringTarget = 53, opRestoreStringTarget = 54,
-    opReadValue = 55,
+    opReadValue = 55, opCheckIndex = 58, opCheckStack = 59, opSaveProgramStack = 60,
 };
 
 // Generated code goes to OutputFile, or into state.HeldCode while that is set.

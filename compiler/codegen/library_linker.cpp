@@ -13,7 +13,7 @@ const char* const kSectionNames[kLibrarySectionCount] = {
     "_scroll_up8", "_mul_proc", "_div_proc", "_font64", "_table_addr_scr",
     "_put_text_variable", "_put_number_variable", "_clrscr", "_pause", "_window",
     "_put_string_temp", "_add_string", "_put_addr_array_string",
-    "_read_string_from_keyboard", "_convert_string_to_16bit", "_return_read_key",
+    "_read_string_from_keyboard", "_convert_string_to_16bit", "_return_read_key", "_checks",
 };
 
 const char kLibraryFileName[] = "libasm.lib";

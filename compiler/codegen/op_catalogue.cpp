@@ -12,6 +12,8 @@ const std::vector<uint8_t> kPrintStringSections = {2, 3, 4, 5, 8, 9, 10};
 const std::vector<uint8_t> kReadStringSections = {2, 3, 4, 5, 8, 9, 10, 11, 15, 18};
 const std::vector<uint8_t> kReadNumberSections = {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20};
 const std::vector<uint8_t> kWindowSections = {10, 14};
+// A failed check prints its message and the line as WRITE does a string and a number.
+const std::vector<uint8_t> kCheckSections = {1, 2, 3, 4, 5, 8, 9, 10, 11, 21};
 
 const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 0 opCall */ {{"call   {text}"}, {}},
@@ -99,6 +101,19 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections},
+    /* 56, 57: string relations */ {},
+    {},
+    /* 58 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
+       line {text}. DE keeps the index, BC the bound's negative; the jump holds only for these
+       lines. A bound of 0 is checked as a bound of 1 with HL = 0. */
+    {{"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-{number}", "add   hl,bc", "ex    de,hl",
+      "jp    nc,$+9", "ld    hl,{text}", "jp    index_out_of_range"}, kCheckSections},
+    /* 59 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
+       above the data's end, else the program stops with line {text}. The jump as above. */
+    {{"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,{text}",
+      "jp    stack_overflow"}, kCheckSections},
+    /* 60 opSaveProgramStack: the stack pointer BASIC called the program with, for a stop */
+    {{"ld    (program_sp),sp"}, {}},
 }};
 
 }  // namespace

@@ -13,7 +13,7 @@ struct OpTemplate {
     std::vector<uint8_t> Sections;  // rows of LibrarySections to mark
 };
 
-constexpr int kOpCount = 56;
+constexpr int kOpCount = 61;
 
 // The template of `op`, or nullptr for codes that write nothing.
 const OpTemplate* FindOpTemplate(uint8_t op);

@@ -53,7 +53,8 @@ void CompileArrayAssignment(CompilerState& state, int32_t row) {
 }
 
 // The operands are appended to the target, cleared first; when the target is among them,
-// they are built in string_temp, which is then copied to the target.
+// or when a checked index may stop the program half-way, they are built in string_temp,
+// which is then copied to the target.
 void CompileStringAssignment(CompilerState& state, const std::string& name, int32_t row) {
     uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
     ExpectToken(state, tkAssign);
@@ -61,16 +62,17 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     CompileStringExpression(state);
     HeldStringCode held = std::move(*state.HeldCode);
     state.HeldCode.reset();
-    bool selfReferring = std::any_of(held.Operands.begin(), held.Operands.end(),
-                                     [&](const auto& operand) { return operand.second == name; });
-    std::string buffer = selfReferring ? kStringTemp : name;
+    bool viaTemp = std::any_of(held.Operands.begin(), held.Operands.end(), [&](const auto& operand) {
+        return operand.second == name || (state.Checks && !operand.first.empty());
+    });
+    std::string buffer = viaTemp ? kStringTemp : name;
     EmitOp(state, opClearString, 0, buffer);
-    SetStringTarget(state, buffer, selfReferring ? kStringTempCapacity : capacity);
+    SetStringTarget(state, buffer, viaTemp ? kStringTempCapacity : capacity);
     for (const auto& [code, source] : held.Operands) {
         WriteCode(state, code);
         AppendOperand(state, source);
     }
-    if (selfReferring) CopyStringTemp(state, name, capacity);
+    if (viaTemp) CopyStringTemp(state, name, capacity);
 }
 
 // The element addressed (or, without an index, the one addressed last) is replaced: its
@@ -131,6 +133,7 @@ void CompileStringExpression(CompilerState& state) {
 }
 
 void CompileAssignment(CompilerState& state) {
+    int64_t line = state.TokenLine;
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     if (row < 0) ReportExpected(state, "identifier");
@@ -143,7 +146,10 @@ void CompileAssignment(CompilerState& state) {
             EmitOp(state, opStoreVar, 0, name);
             break;
         case tString: CompileStringAssignment(state, name, row); break;
-        case tVoid: EmitOp(state, opCall, 0, name); break;
+        case tVoid:
+            CheckStackBeforeCall(state, line);
+            EmitOp(state, opCall, 0, name);
+            break;
         case tArrayWord:
         case tArrayByte: CompileArrayAssignment(state, row); break;
         case tArrayString: CompileStringArrayAssignment(state, row); break;

@@ -38,7 +38,7 @@ struct Type_Mas_Lib {
     bool Used = false;
     std::string Name;
 };
-constexpr int kLibrarySectionCount = 21;
+constexpr int kLibrarySectionCount = 22;
 using LibrarySectionTable = std::array<Type_Mas_Lib, kLibrarySectionCount>;
 
 struct CompilationFiles {
@@ -85,6 +85,7 @@ struct CompilerState {
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
     std::string ExitLabel;
     std::string ProgramName;
+    bool Checks = false;  // --checks: indexes and the stack are checked at run time
 
     // True while a condition is compiled with nothing of its own on the Z80 stack: only then
     // may a relation jump to ExitLabel.

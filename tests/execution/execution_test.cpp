@@ -1,14 +1,12 @@
 // Every tests/execution/cases/*.prg: compiled by the compiler core, assembled, run on the
 // emulated Spectrum, and checked against the expectations in its comments.
 #include "compiler/codegen/font_code.h"
-#include "compiler/compilation.h"
 #include "tape/assembler.h"
 #include "tape/file_io.h"
+#include "tests/execution/case_build.h"
 #include "tests/execution/case_directives.h"
-#include "tests/support/temp_folder.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
-#include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tape;
 using namespace zxrun;
-
-const MachineState& Booted() {
-    static const MachineState booted = BootRom(kDefaultRomPath);
-    return booted;
-}
-
-// Compiles the case in a fresh current folder with the built library and assembles the result.
-Assembly CompileAndAssemble(const fs::path& caseFile) {
-    velmar_test::TempFolder folder;
-    fs::copy_file(caseFile, caseFile.filename());
-    velmar::CompileResult compiled = velmar::CompileFile({caseFile.filename().string(), LIBRARY_PATH});
-    return Assemble(compiled.outputFileName);
-}
 
 std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
     while (!codes.empty() && codes.back() == kBlankCode) codes.pop_back();
@@ -93,12 +78,13 @@ void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostre
     for (const std::string& rule : run.brokenRules) out << "on return " << rule << "\n";
 }
 
-class ExecutionCase : public testing::TestWithParam<fs::path> {};
+// Every case runs plain and checked; a case that stops at a failed check runs checked only.
+class ExecutionCase : public testing::TestWithParam<CaseBuild> {};
 
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
-    const fs::path& caseFile = GetParam();
+    const fs::path& caseFile = GetParam().file;
     CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
-    Assembly assembly = CompileAndAssemble(caseFile);
+    Assembly assembly = CompileAndAssemble(GetParam());
     RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
     ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
     std::ostringstream differences;
@@ -106,26 +92,32 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     CompareScreen(expect, screen, differences);
     CompareMemory(expect, assembly.symbols, run.memory, differences);
     if (!differences.str().empty())
-        ADD_FAILURE() << caseFile.filename().string() << ":\n" << differences.str() << "after "
+        ADD_FAILURE() << caseFile.filename().string() << (GetParam().checked ? " (--checks)" : "")
+                      << ":\n" << differences.str() << "after "
                       << run.Frames() << " frames the screen shows:\n" << FramedScreen(screen);
 }
 
-std::vector<fs::path> CaseFiles() {
+std::vector<CaseBuild> CaseBuilds() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(CASES_DIR))
         if (entry.path().extension() == ".prg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    return files;
+    std::vector<CaseBuild> builds;
+    for (const fs::path& file : files) {
+        if (!ParseCaseDirectives(ReadFileBytes(file)).checkedOnly) builds.push_back({file, false});
+        builds.push_back({file, true});
+    }
+    return builds;
 }
 
-std::string CaseName(const testing::TestParamInfo<fs::path>& info) {
-    std::string name = info.param.stem().string();
+std::string CaseName(const testing::TestParamInfo<CaseBuild>& info) {
+    std::string name = info.param.file.stem().string() + (info.param.checked ? "_checked" : "");
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseFiles()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseBuilds()), CaseName);
 
 }  // namespace
 }  // namespace execution

@@ -12,7 +12,7 @@ const std::array<std::string, kSectionCount> kSectionNames = {
     "_put_number_variable",                       "_clrscr",        "_pause",
     "_window",        "_put_string_temp",         "_add_string",    "_put_addr_array_string",
     "_read_string_from_keyboard",                 "_convert_string_to_16bit",
-    "_return_read_key"};
+    "_return_read_key",           "_checks"};
 
 const char kPreamble[] = "; fixture library: lines before the first marker are always copied";
 

@@ -9,7 +9,7 @@ namespace velmar_test {
 
 // Section names by row of the library section table (0 = "_all").
 const std::string& SectionName(int row);
-constexpr int kSectionCount = 21;
+constexpr int kSectionCount = 22;
 
 // LF line ends; a comment line before the first marker; markers "; ===== NAME fixture";
 // each section's one body line is TAB "body " NAME.
