@@ -11,6 +11,10 @@
 # peak memory under 32 MiB and the same for every size. Exits 1 when one is missed.
 # Also a program with 100,000 variables, whose lookups must not be linear.
 set -euo pipefail
+if [ ! -x /usr/bin/time ]; then
+    echo "bench/compile_large.sh: /usr/bin/time is missing: install the package time (scripts/setup.sh does)" >&2
+    exit 1
+fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 velmarc=${VELMARC:-$root/build/bin/velmarc}  # VELMARC=... times another build
 floor=$root/build/bin/io_floor

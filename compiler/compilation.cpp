@@ -37,10 +37,9 @@ void OpenFiles(CompilationFiles& files, const CompileRequest& request,
         throw OpenFailure(1, std::string("Error opening input file ") + kListingFileName);
 }
 
-CompileResult CompileOnThisStack(const CompileRequest& request) {
-    CompileResult result{request.sourceFileName + ".asm"};
-    CompilationFiles files;
-    OpenFiles(files, request, result.outputFileName);
+void Translate(CompilationFiles& files, const CompileRequest& request,
+               const std::string& outputFileName) {
+    OpenFiles(files, request, outputFileName);
     ResetLibrarySections(files.LibrarySections);
 
     CompilerState state(files);
@@ -52,6 +51,19 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
 
     files.OutputFile.Close();
     files.ListingFile.Close();
+}
+
+CompileResult CompileOnThisStack(const CompileRequest& request) {
+    CompileResult result{request.sourceFileName + ".asm"};
+    CompilationFiles files;
+    try {
+        Translate(files, request, result.outputFileName);
+    } catch (...) {
+        // A failed compilation leaves no output: a partial program would fail to assemble,
+        // and an earlier run's would pass for this source's. The listing stays.
+        files.OutputFile.Remove();
+        throw;
+    }
     result.libraryCopied = files.LibraryFile.IsOpen();
     return result;
 }

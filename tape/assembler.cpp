@@ -46,28 +46,57 @@ std::string TrimEnd(std::string text) {
     return text;
 }
 
-// Runs pasmo with an argument vector, so that no file name reaches a shell. The source lies
-// alone in the folder's "source" folder, so that its name never clashes with pasmo's files.
-void RunPasmo(const std::filesystem::path& folder, const std::string& asmName) {
+// Runs an assembler with an argument vector, so that no file name reaches a shell. The
+// source lies alone in the folder's "source" folder, so that its name never clashes with the
+// assembler's files; its messages go to "assembler.log".
+void RunAssembler(const std::filesystem::path& folder, std::vector<std::string> args,
+                  const std::string& notFound) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, (folder / "source").c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, "../pasmo.log", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, "../assembler.log", O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<std::string> args = {"pasmo", "--bin", asmName, "../program.bin", "../program.sym"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid;
-    int error = posix_spawnp(&pid, "pasmo", &actions, nullptr, argv.data(), environ);
+    int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error == ENOENT)
-        throw AssemblyError("pasmo not found: install it (on Debian: sudo apt-get install pasmo)");
-    if (error != 0) throw AssemblyError("cannot run pasmo: " + std::string(strerror(error)));
+    if (error == ENOENT) throw AssemblyError(notFound);
+    if (error != 0) throw AssemblyError("cannot run " + args[0] + ": " + std::string(strerror(error)));
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw AssemblyError(TrimEnd(ReadFileBytes(folder / "pasmo.log")));
+        throw AssemblyError(TrimEnd(ReadFileBytes(folder / "assembler.log")));
+}
+
+// The source is put alone into a private folder under its own file name, which the assembler
+// shows in its messages (never as an option: "./" goes in front of a leading dash).
+std::string PlaceSource(const std::filesystem::path& folder, const std::filesystem::path& asmFile,
+                        const std::string& text) {
+    std::string asmName = asmFile.filename().string();
+    if (asmName[0] == '-') asmName = "./" + asmName;
+    std::filesystem::create_directory(folder / "source");
+    WriteFileBytes(folder / "source" / asmName, text);
+    return asmName;
+}
+
+std::string ReadSource(const std::filesystem::path& asmFile) {
+    try {
+        return ReadFileBytes(asmFile);
+    } catch (const std::runtime_error& error) {
+        throw AssemblyError(error.what());
+    }
+}
+
+// An assembler that ends without an error may still have written no code.
+Assembly ReadAssembly(const std::filesystem::path& folder) {
+    const std::filesystem::path code = folder / "program.bin";
+    std::error_code missing;
+    if (std::filesystem::file_size(code, missing) == 0 || missing)
+        throw AssemblyError("the assembler wrote no code");
+    return {ReadFileBytes(code), ParseSymbols(ReadFileBytes(folder / "program.sym"))};
 }
 
 }  // namespace
@@ -85,21 +114,24 @@ std::string RewriteRepeatBlocks(const std::string& source) {
 }
 
 Assembly Assemble(const std::filesystem::path& asmFile) {
-    std::string source;
-    try {
-        source = ReadFileBytes(asmFile);
-    } catch (const std::runtime_error& error) {
-        throw AssemblyError(error.what());
-    }
+    const std::string source = ReadSource(asmFile);
     TempFolder folder;
-    // pasmo names its input in its messages: keep the user's name, never as an option.
-    std::string asmName = asmFile.filename().string();
-    if (asmName[0] == '-') asmName = "./" + asmName;
-    std::filesystem::create_directory(folder.Path() / "source");
-    WriteFileBytes(folder.Path() / "source" / asmName, RewriteRepeatBlocks(source));
-    RunPasmo(folder.Path(), asmName);
-    return {ReadFileBytes(folder.Path() / "program.bin"),
-            ParseSymbols(ReadFileBytes(folder.Path() / "program.sym"))};
+    const std::string asmName = PlaceSource(folder.Path(), asmFile, RewriteRepeatBlocks(source));
+    RunAssembler(folder.Path(), {"pasmo", "--bin", asmName, "../program.bin", "../program.sym"},
+                 "pasmo not found: install it (on Debian: sudo apt-get install pasmo)");
+    return ReadAssembly(folder.Path());
+}
+
+Assembly AssembleWithSjasmplus(const std::filesystem::path& asmFile,
+                               const std::filesystem::path& sjasmplus) {
+    const std::string source = ReadSource(asmFile);
+    TempFolder folder;
+    const std::string asmName = PlaceSource(folder.Path(), asmFile, source);
+    RunAssembler(folder.Path(),
+                 {std::filesystem::absolute(sjasmplus).string(), "--nologo", "--msg=war",
+                  "--syntax=F", "--raw=../program.bin", "--sym=../program.sym", asmName},
+                 sjasmplus.string() + " not found");
+    return ReadAssembly(folder.Path());
 }
 
 }  // namespace tape

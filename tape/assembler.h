@@ -1,4 +1,5 @@
-// Assembling a program with Debian's pasmo, in a private temporary folder.
+// Assembling a program with Debian's pasmo (or with sjasmplus, the assembler the output is
+// written for), in a private temporary folder.
 #pragma once
 
 #include "tape/symbols.h"
@@ -23,7 +24,12 @@ public:
 // pasmo knows no dup/edup: the repeat blocks become rept/endm, every other byte stays.
 std::string RewriteRepeatBlocks(const std::string& source);
 
-// Assembles a rewritten copy of the file; the file itself is never changed.
+// Assembles a rewritten copy of the file with pasmo; the file itself is never changed.
+// Throws AssemblyError with the assembler's report, or when it wrote no code.
 Assembly Assemble(const std::filesystem::path& asmFile);
+
+// Assembles the file as it is with the sjasmplus at the given path.
+Assembly AssembleWithSjasmplus(const std::filesystem::path& asmFile,
+                               const std::filesystem::path& sjasmplus);
 
 }  // namespace tape

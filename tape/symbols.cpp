@@ -12,6 +12,7 @@ Symbols ParseSymbols(const std::string& text) {
         std::istringstream fields(line);
         std::string name, equ, value;
         if (!(fields >> name >> equ >> value) || equ != "EQU" || value.empty()) continue;
+        if (name.back() == ':') name.pop_back();
         if (value.back() == 'H') value.pop_back();
         symbols[name] = static_cast<uint16_t>(std::stoul(value, nullptr, 16));
     }

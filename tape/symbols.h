@@ -1,4 +1,5 @@
-// The symbol file that pasmo writes beside the code: one "NAME EQU 0ABCDH" line per label.
+// The symbol file an assembler writes beside the code: one line per label, "NAME EQU 0ABCDH"
+// from pasmo, "NAME: EQU 0x0000ABCD" from sjasmplus.
 #pragma once
 
 #include <cstdint>

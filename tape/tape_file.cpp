@@ -27,6 +27,10 @@ std::string TooLargeReport(size_t codeSize) {
     return "the program takes " + std::to_string(codeSize) + " bytes; " + limit;
 }
 
+// The Spectrum's character set is ASCII from space to "~", except that it shows "^" as an
+// up arrow and "`" as a pound sign.
+bool PrintsAsTyped(unsigned char c) { return c >= ' ' && c <= '~' && c != '^' && c != '`'; }
+
 }  // namespace
 
 bool HasExtension(const std::string& name, const std::string& extension) {
@@ -45,7 +49,7 @@ std::string TapeName(const std::string& sourceFileName) {
     std::string name = WithoutSourceExtension(
         std::filesystem::path(sourceFileName).filename().string()).substr(0, kNameLength);
     for (char& c : name)
-        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) > '~') c = '?';
+        if (!PrintsAsTyped(static_cast<unsigned char>(c))) c = '?';
     return name;
 }
 

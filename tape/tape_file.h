@@ -18,7 +18,8 @@ bool HasExtension(const std::string& name, const std::string& extension);
 std::string TapeFileName(const std::string& sourceFileName);
 
 // The source's name without folder and ".prg", cut to ten characters, with every character
-// the Spectrum does not print as typed made a "?".
+// the Spectrum does not print as typed made a "?": codes outside 32..126, and "^" and "`",
+// which it shows as an up arrow and a pound sign.
 std::string TapeName(const std::string& sourceFileName);
 
 // The whole image: the loader, then the code.

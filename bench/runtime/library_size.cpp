@@ -4,6 +4,7 @@
 #include "tape/assembler.h"
 #include "tape/file_io.h"
 #include "tape/temp_folder.h"
+#include "tests/support/both_assemblers.h"
 
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ int LinkedLibraryBytes(const std::filesystem::path& program, const std::string& 
     tape::TempFolder folder;
     const std::filesystem::path output = folder.Path() / "bench.asm";
     tape::WriteFileBytes(output, text);
-    tape::Symbols symbols = tape::Assemble(output).symbols;
+    tape::Symbols symbols = velmar_test::AssembleWithBoth(output).symbols;
     return *tape::FindSymbol(symbols, "bench_library_end") -
            *tape::FindSymbol(symbols, "bench_library_start");
 }

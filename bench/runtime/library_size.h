@@ -6,8 +6,9 @@
 
 namespace bench {
 
-// Compiles the program with the given libasm.lib and assembles it; returns the size in bytes
-// of the code between the output's library start and end lines.
+// Compiles the program with the given libasm.lib and assembles it (with sjasmplus too, when
+// it is there, which must give the same bytes); returns the size in bytes of the code
+// between the output's library start and end lines.
 int LinkedLibraryBytes(const std::filesystem::path& program, const std::string& libraryPath);
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include "bench/runtime/timing_harness.h"
 
 #include "tape/file_io.h"
+#include "tests/support/both_assemblers.h"
 #include "tools/zxrun/rom_boot.h"
 
 #include <algorithm>
@@ -215,6 +216,8 @@ int main() {
         std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
                     Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
                     Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
+        std::printf("%s
+", velmar_test::AssemblersNote().c_str());
 
         ReportChecksCosts(harness, missed);
         std::fflush(stdout);

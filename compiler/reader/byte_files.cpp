@@ -79,6 +79,7 @@ void ByteWriter::WriteRemaining() {
 bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
     WriteRemaining();
     fileName_ = fileName;
+    truncated_ = false;
     int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     struct stat info;
@@ -92,6 +93,7 @@ bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdent
         return false;
     }
     identity_ = IdentityOf(info);
+    truncated_ = S_ISREG(info.st_mode);
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer is our own
     if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
     return true;
@@ -125,6 +127,17 @@ void ByteWriter::Close() {
         errno = error ? error : errno;
         ThrowFailure(fileName_);
     }
+}
+
+// The name is looked up again: if it no longer leads to the file written (the file was
+// renamed, or another took its place), nothing is removed.
+void ByteWriter::Remove() {
+    used_ = 0;
+    file_.reset();
+    struct stat info;
+    if (truncated_ && stat(fileName_.c_str(), &info) == 0 && IdentityOf(info) == identity_)
+        unlink(fileName_.c_str());
+    truncated_ = false;
 }
 
 }  // namespace velmar

@@ -82,6 +82,9 @@ public:
         buffer_[used_++] = byte;
     }
     void Close();                              // flushes; reports a failure
+    // Drops what is still buffered, closes, and removes the file this writer created and
+    // truncated, while its name still leads to it. Devices and pipes stay.
+    void Remove();
     bool IsOpen() const { return file_ != nullptr; }
     const FileIdentity& Identity() const { return identity_; }
     const std::string& FileName() const { return fileName_; }
@@ -94,6 +97,7 @@ private:
     FileHandle file_;
     std::string fileName_;
     FileIdentity identity_;
+    bool truncated_ = false;  // a regular file, emptied by Create
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0;
 };

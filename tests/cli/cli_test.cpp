@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "tests/cli/velmarc_run.h"
 #include "tests/support/asm_parts.h"
@@ -64,14 +66,38 @@ TEST_F(VelmarcRun, OutputThatCannotBeCreated) {
               (ProcessResult{2, "Error opening output file, prog.prg.asm\n", ""}));
 }
 
-TEST_F(VelmarcRun, ListingThatCannotBeCreatedLeavesTheEmptyOutput) {
-    WriteBytes("prog.prg", "BEGIN END.");
-    fs::create_directory("error.prg");
-    EXPECT_EQ(Velmarc({"prog.prg"}),
-              (ProcessResult{1, "Error opening input file error.prg\n", ""}));
-    ASSERT_TRUE(fs::exists("prog.prg.asm"));
-    EXPECT_EQ(fs::file_size("prog.prg.asm"), 0u);
+struct FailedCompilationCase {
+    std::string name;
+    std::string source;
+    std::function<void()> arrange;
+    int exitCode;
+};
+
+void PrintTo(const FailedCompilationCase& c, std::ostream* out) { *out << c.name; }
+
+class FailedCompilation : public InFreshFolder<testing::TestWithParam<FailedCompilationCase>> {};
+
+// A run that fails once the output is created leaves no prog.prg.asm: neither the part it
+// wrote nor the program of an earlier run, which would pass for this source's.
+TEST_P(FailedCompilation, LeavesNoOutput) {
+    WriteBytes("prog.prg", GetParam().source);
+    WriteBytes("prog.prg.asm", "      org   23900\r\n      ret\r\n");
+    GetParam().arrange();
+    EXPECT_EQ(Velmarc({"prog.prg"}).exitCode, GetParam().exitCode);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("prog.prg.asm")));
 }
+
+const FailedCompilationCase kFailedCompilations[] = {
+    {"CompileError", "VAR I: WORD;\r\nBEGIN\r\n  I := ;\r\nEND.\r\n", [] {}, 3},
+    {"CompileErrorInTheFirstToken", "'abc\r\nBEGIN END.\r\n", [] {}, 3},
+    {"ListingIsAFolder", "BEGIN END.", [] { fs::create_directory("error.prg"); }, 1},
+    {"ListingCannotBeWritten", "BEGIN END.", [] { fs::create_symlink("/dev/full", "error.prg"); }, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, FailedCompilation, testing::ValuesIn(kFailedCompilations),
+                         [](const testing::TestParamInfo<FailedCompilationCase>& info) {
+                             return info.param.name;
+                         });
 
 // However the listing is named, compiling it would truncate it before it is read.
 TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
@@ -161,6 +187,16 @@ class Tape : public InFreshFolder<> {
 protected:
     void SetUp() override { WriteBytes("prog.prg", "BEGIN BORDER(1) END.\r\n"); }
 
+    // velmarc --tap prog.prg with only the given folder (made if missing) on the PATH.
+    ProcessResult TapeWithPath(const std::string& folder) {
+        fs::create_directory(folder);
+        const std::string path = std::getenv("PATH");
+        setenv("PATH", (folder_.Path() + "/" + folder).c_str(), 1);
+        ProcessResult run = Velmarc({"--tap", "prog.prg"});
+        setenv("PATH", path.c_str(), 1);
+        return run;
+    }
+
     static std::set<std::string> Files() {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(".")) names.insert(entry.path().filename());
@@ -195,17 +231,22 @@ TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
 }
 
-TEST_F(Tape, MissingAssemblerSaysHowToInstallIt) {
+// No pasmo on the PATH, or a pasmo that ends with success but writes nothing.
+TEST_F(Tape, AssemblerThatGivesNoCodeEndsWithExitCode5) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
-    fs::create_directory("empty");
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (folder_.Path() + "/empty").c_str(), 1);
-    ProcessResult run = Velmarc({"--tap", "prog.prg"});
-    setenv("PATH", path.c_str(), 1);
-    EXPECT_EQ(run, (ProcessResult{5, kCompiled,
-                                  "velmarc: prog.prg.asm could not be assembled:\npasmo not found: "
-                                  "install it (on Debian: sudo apt-get install pasmo)\n"}));
-    EXPECT_FALSE(fs::exists("prog.tap"));
+    fs::create_directory("stub");
+    WriteBytes("stub/pasmo", "#!/bin/sh\nexit 0\n");
+    fs::permissions("stub/pasmo", fs::perms::owner_all);
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty", "pasmo not found: install it (on Debian: sudo apt-get install pasmo)"},
+        {"stub", "the assembler wrote no code"},
+    };
+    for (const auto& [path, report] : cases) {
+        EXPECT_EQ(TapeWithPath(path),
+                  (ProcessResult{5, kCompiled,
+                                 "velmarc: prog.prg.asm could not be assembled:\n" + report + "\n"}));
+        EXPECT_FALSE(fs::exists("prog.tap"));
+    }
 }
 
 TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {

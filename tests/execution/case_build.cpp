@@ -1,6 +1,7 @@
 #include "tests/execution/case_build.h"
 
 #include "compiler/compilation.h"
+#include "tests/support/both_assemblers.h"
 #include "tests/support/temp_folder.h"
 #include "tools/zxrun/rom_boot.h"
 
@@ -12,7 +13,7 @@ tape::Assembly CompileAndAssemble(const CaseBuild& build) {
     velmar::CompileRequest request{build.file.filename().string(), LIBRARY_PATH};
     request.checks = build.checked;
     velmar::CompileResult compiled = velmar::CompileFile(request);
-    return tape::Assemble(compiled.outputFileName);
+    return velmar_test::AssembleWithBoth(compiled.outputFileName);
 }
 
 const zxrun::MachineState& Booted() {

@@ -14,7 +14,8 @@ struct CaseBuild {
     bool checked = false;  // --checks
 };
 
-// Compiles the program in a fresh current folder with the built library and assembles it.
+// Compiles the program in a fresh current folder with the built library and assembles it
+// (with both assemblers, when sjasmplus is there).
 tape::Assembly CompileAndAssemble(const CaseBuild& build);
 
 const zxrun::MachineState& Booted();

@@ -5,6 +5,7 @@
 #include "tape/file_io.h"
 #include "tests/execution/case_build.h"
 #include "tests/execution/case_directives.h"
+#include "tests/support/both_assemblers.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/screen_text.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 namespace execution {
@@ -84,6 +86,7 @@ class ExecutionCase : public testing::TestWithParam<CaseBuild> {};
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     const fs::path& caseFile = GetParam().file;
     CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
+    std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
     Assembly assembly = CompileAndAssemble(GetParam());
     RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
     ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));

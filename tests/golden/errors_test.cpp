@@ -237,13 +237,13 @@ INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
                              return info.param.name;
                          });
 
-TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheHeader) {
+TEST(CompileErrorsOutput, ErrorInTheFirstTokenLeavesOnlyTheListing) {
     Compilation result = CompileSource("'abc\r\nBEGIN END.\r\n");
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorLine, 1);
     EXPECT_EQ(result.errorMessage, "String exceeds line");
     EXPECT_EQ(result.listing, "'abc\r" + ErrorMarker(1, "String exceeds line"));
-    EXPECT_EQ(result.output, "      org   23900\r\n      jp    MAIN\r\n");
+    EXPECT_FALSE(result.outputLeft);
 }
 
 }  // namespace

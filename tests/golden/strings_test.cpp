@@ -76,12 +76,13 @@ const MainBlockCase kStrings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Strings, Fragment, testing::ValuesIn(kStrings), CaseName);
 
-// The code of a STRING assignment is written only once its expression has ended.
-TEST(StringAssignment, AnErrorInTheExpressionLeavesNoneOfItsLines) {
+// The code of a STRING assignment is held until its expression has ended; an error inside
+// it leaves no output at all, held lines included.
+TEST(StringAssignment, AnErrorInTheExpressionLeavesNoOutput) {
     Compilation result = CompileSource(ProgramSource(kVars, "S := Z[X] + 5"));
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, "Invalid string expression");
-    EXPECT_EQ(result.output.substr(result.output.size() - 6), "MAIN\r\n");
+    EXPECT_FALSE(result.outputLeft);
 }
 
 }  // namespace

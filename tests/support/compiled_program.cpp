@@ -28,7 +28,8 @@ Compilation CompileSourceWithLibrary(const std::string& source,
         result.errorLine = error.Line();
         result.errorMessage = error.Message();
     }
-    if (std::filesystem::exists("prog.prg.asm")) result.output = ReadBytes("prog.prg.asm");
+    result.outputLeft = std::filesystem::exists("prog.prg.asm");
+    if (result.outputLeft) result.output = ReadBytes("prog.prg.asm");
     result.listing = ReadBytes("error.prg");
     result.source = ReadBytes("prog.prg");
     return result;

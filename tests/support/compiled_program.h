@@ -10,7 +10,8 @@ namespace velmar_test {
 
 struct Compilation {
     bool compiled = false;      // false: a compile error ended it
-    std::string output;         // "prog.prg.asm", complete or as far as it was written
+    std::string output;         // "prog.prg.asm"; empty when none is left
+    bool outputLeft = false;    // a compile error removes the output
     std::string listing;        // "error.prg"
     std::string source;         // "prog.prg" as the compilation left it
     int64_t errorLine = 0;

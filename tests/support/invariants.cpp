@@ -61,6 +61,8 @@ std::string ExpectedBlock(const std::string& library, unsigned usedRows) {
 std::string CheckCompilation(const std::string& source) {
     Compilation first = CompileSource(source);
     if (first.source != source) return "the source was changed";
+    if (first.outputLeft != first.compiled)
+        return first.compiled ? "a compiled program left no output" : "a compile error left its output";
     const std::string readable = ReadablePart(source);
     for (const std::string& problem : {CheckListing(first, readable), CheckLine(first, readable)})
         if (!problem.empty()) return problem;

@@ -8,9 +8,10 @@
 namespace velmar_test {
 
 // Compiles source twice as CompileSource does (in a fresh folder, fixture library):
-// the outcome is success or one compile error, the source is unchanged, the listing is the
-// bytes read so far plus at most one marker, the reported line lies within the source, and
-// the second run gives the same bytes as the first.
+// the outcome is success or one compile error, the source is unchanged, the output is left
+// exactly when the program compiled, the listing is the bytes read so far plus at most one
+// marker, the reported line lies within the source, and the second run gives the same bytes
+// as the first.
 std::string CheckCompilation(const std::string& source);
 
 // The first three bytes of input choose the used sections (bit n for row n; row 0 always

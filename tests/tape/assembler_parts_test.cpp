@@ -23,10 +23,13 @@ TEST(RewriteRepeatBlocks, RenamesOnlyTheDirectives) {
         EXPECT_EQ(RewriteRepeatBlocks(source), rewritten) << source;
 }
 
-TEST(ParseSymbols, ReadsPasmosSymbolFile) {
-    Symbols symbols = ParseSymbols("MAIN\t\tEQU 05D5FH\nfont64\t\tEQU 0FFFFH\n_I\t\tEQU 00000H\n");
-    EXPECT_EQ(symbols, (Symbols{{"MAIN", 23903}, {"font64", 65535}, {"_I", 0}}));
-    EXPECT_EQ(FindSymbol(symbols, "main"), std::nullopt);
+TEST(ParseSymbols, ReadsTheSymbolFilesOfBothAssemblers) {
+    const Symbols expected{{"MAIN", 23903}, {"font64", 65535}, {"_I", 0}};
+    Symbols pasmo = ParseSymbols("MAIN\t\tEQU 05D5FH\nfont64\t\tEQU 0FFFFH\n_I\t\tEQU 00000H\n");
+    EXPECT_EQ(pasmo, expected);
+    EXPECT_EQ(FindSymbol(pasmo, "main"), std::nullopt);
+    EXPECT_EQ(ParseSymbols("MAIN: EQU 0x00005D5F\nfont64: EQU 0x0000FFFF\n_I: EQU 0x00000000\n"),
+              expected);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST(TapeFile, NamesComeFromTheSource) {
         {".prg", ".prg.tap", ".prg"},
         {"a_rather_long_name.prg", "a_rather_long_name.tap", "a_rather_l"},
         {"\xCF\xF0\xE8\xE2\xE5\xF2 1.prg", "\xCF\xF0\xE8\xE2\xE5\xF2 1.tap", "?????? 1"},
+        {"2^8 `x`~.prg", "2^8 `x`~.tap", "2?8 ?x?~"},  // an up arrow and pound signs otherwise
     };
     for (const auto& [source, file, name] : cases) {
         EXPECT_EQ(TapeFileName(source), file) << source;

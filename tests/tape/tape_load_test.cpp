@@ -4,6 +4,7 @@
 #include "tape/assembler.h"
 #include "tape/file_io.h"
 #include "tape/tape_file.h"
+#include "tests/support/both_assemblers.h"
 #include "tests/support/temp_folder.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 namespace tape {
 namespace {
@@ -36,7 +38,8 @@ struct TapedProgram {
 };
 
 // Compiles a source with the built library and writes its tape as velmarc --tap does
-// (velmarc --checks --tap with `checks`).
+// (velmarc --checks --tap with `checks`); the assembly beside it is checked against
+// sjasmplus's when that is there.
 TapedProgram CompileToTape(const fs::path& source, bool checks = false) {
     velmar_test::TempFolder folder;
     fs::copy_file(source, source.filename());
@@ -44,7 +47,7 @@ TapedProgram CompileToTape(const fs::path& source, bool checks = false) {
     request.checks = checks;
     velmar::CompileResult compiled = velmar::CompileFile(request);
     WriteTape(compiled.outputFileName, "prog.tap", "prog");
-    return {ReadFileBytes("prog.tap"), Assemble(compiled.outputFileName)};
+    return {ReadFileBytes("prog.tap"), velmar_test::AssembleWithBoth(compiled.outputFileName)};
 }
 
 TEST(TapeLoad, HelloLoadsThroughTheRomLoaderAndReturnsToBasic) {
@@ -61,6 +64,7 @@ TEST(TapeLoad, HelloLoadsThroughTheRomLoaderAndReturnsToBasic) {
 
 // The same screen, variables and border as when the code is put into memory and called.
 TEST(TapeLoad, EveryStatementRunsAsWhenCalledDirectly) {
+    std::cout << velmar_test::AssemblersNote() << "\n";
     TapedProgram program = CompileToTape(CASES_DIR "/link_every_statement.prg");
     const RunOptions options{ParseKeys("A<ENTER>B<ENTER>C<ENTER>1<ENTER>")};
     TapeRunResult taped = LoadAndRunTape(Booted(), program.image, options);

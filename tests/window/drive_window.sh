@@ -171,10 +171,13 @@ case $case_name in
     expect_exit 0
     ;;
   compile_error)
+    # The failed compilation also removes the program an earlier run left.
+    printf '      org   23900\r\n      ret\r\n' >"$work/broken.prg.asm"
     press_button
     type_into_dialog "$work/broken.prg"
     expect_box "(3) Error: Error in expression."
     expect_file_end "$work/error.prg" $'  I := ;\r      << \a(3) Error: Error in expression. >>'
+    [ -e "$work/broken.prg.asm" ] && die "the compile error left broken.prg.asm"
     confirm_box
     expect_exit 3
     ;;
