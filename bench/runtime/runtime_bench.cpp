@@ -216,8 +216,7 @@ int main() {
         std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
                     Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
                     Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
-        std::printf("%s
-", velmar_test::AssemblersNote().c_str());
+        std::printf("%s\n", velmar_test::AssemblersNote().c_str());
 
         ReportChecksCosts(harness, missed);
         std::fflush(stdout);

@@ -104,8 +104,8 @@ const std::array<OpTemplate, kOpCount> kCatalogue = {{
     /* 56, 57: string relations */ {},
     {},
     /* 58 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
-       line {text}. DE keeps the index, BC the bound's negative; the jump holds only for these
-       lines. A bound of 0 is checked as a bound of 1 with HL = 0. */
+       line {text}: index - 1 + 65536 - bound carries exactly then. Destroys BC, DE and the
+       flags; the jump holds only for these lines. A bound of 0 is checked as 1 with HL = 0. */
     {{"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-{number}", "add   hl,bc", "ex    de,hl",
       "jp    nc,$+9", "ld    hl,{text}", "jp    index_out_of_range"}, kCheckSections},
     /* 59 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
