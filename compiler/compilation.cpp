@@ -6,9 +6,9 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/large_stack.h"
+#include "compiler/parser/compiler_state.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
-#include "compiler/tables/compiler_state.h"
 
 namespace velmar {
 
@@ -40,14 +40,15 @@ void OpenFiles(CompilationFiles& files, const CompileRequest& request,
 void Translate(CompilationFiles& files, const CompileRequest& request,
                const std::string& outputFileName) {
     OpenFiles(files, request, outputFileName);
-    ResetLibrarySections(files.LibrarySections);
 
-    CompilerState state(files);
+    OutputWriter writer(files.OutputFile);
+    CompilerState state(files, writer);
     state.Checks = request.checks;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     InitCompiler(state);
     CompileProgram(state);
+    state.Output.End();
 
     files.OutputFile.Close();
     files.ListingFile.Close();
@@ -69,19 +70,6 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
 }
 
 }  // namespace
-
-CompileError::CompileError(int64_t line, const std::string& message)
-    : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
-      line_(line), message_(message) {}
-
-std::string CompileError::BoxText() const { return "\a" + std::string(what()); }
-
-OpenFailure::OpenFailure(int exitCode, const std::string& line)
-    : std::runtime_error(line), exitCode_(exitCode) {}
-
-FileFailure::FileFailure(const std::string& fileName, const std::string& description)
-    : std::runtime_error(fileName + ": " + description),
-      fileName_(fileName), description_(description) {}
 
 std::string SuccessMessage(const std::string& sourceFileName) {
     return "File compiled successfully in " + sourceFileName + ".asm !";

@@ -2,43 +2,11 @@
 // The core never ends the process; every way a compilation can fail is an exception.
 #pragma once
 
-#include <cstdint>
-#include <stdexcept>
 #include <string>
 
+#include "compiler/errors.h"
+
 namespace velmar {
-
-// A compile error in the source. The listing already ends in its marker and is closed.
-class CompileError : public std::runtime_error {
-public:
-    CompileError(int64_t line, const std::string& message);
-    int64_t Line() const { return line_; }
-    const std::string& Message() const { return message_; }   // without BEL and final full stop
-    std::string BoxText() const;                                 // BEL "(n) Error: " message "."
-private:
-    int64_t line_;
-    std::string message_;
-};
-
-// One of the three files could not be opened or created: what() is the line for standard output.
-class OpenFailure : public std::runtime_error {
-public:
-    OpenFailure(int exitCode, const std::string& line);
-    int ExitCode() const { return exitCode_; }
-private:
-    int exitCode_;
-};
-
-// Any other read or write failure: what() is "file: system description".
-class FileFailure : public std::runtime_error {
-public:
-    FileFailure(const std::string& fileName, const std::string& description);
-    const std::string& FileName() const { return fileName_; }
-    const std::string& Description() const { return description_; }
-private:
-    std::string fileName_;
-    std::string description_;
-};
 
 struct CompileRequest {
     std::string sourceFileName;

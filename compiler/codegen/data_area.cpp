@@ -4,7 +4,6 @@
 
 #include "compiler/codegen/font_code.h"
 #include "compiler/codegen/output_lines.h"
-#include "compiler/tables/string_pool.h"
 
 namespace velmar {
 
@@ -12,27 +11,38 @@ namespace {
 
 constexpr size_t kCodesPerLine = 128;  // the most values an assembler takes on one defb line
 
-std::string Directive(const std::string& label, const char* directive, const std::string& operand) {
-    return label + "\t" + directive + "\t" + operand + kLineEnd;
+// The data lines go straight to the output: they are not code, and come after the library.
+void WriteLine(CodeGenerator& code, std::string text) {
+    code.Line.Text = std::move(text);
+    code.Line.Op = kNoOp;
+    code.Output.Line(code.Line);
+}
+
+void WriteDirective(CodeGenerator& code, const std::string& label, const char* directive,
+                    const std::string& operand) {
+    WriteLine(code, label + "\t" + directive + "\t" + operand);
 }
 
 // A block of `count` copies of one defb/defw line.
-std::string RepeatedBlock(const std::string& label, const std::string& count, const char* directive,
-                          const char* value) {
-    return Directive(label, "dup", count) + Directive("", directive, value) + "\tedup" + kLineEnd;
+void WriteRepeatedBlock(CodeGenerator& code, const std::string& label, const std::string& count,
+                        const char* directive, const char* value) {
+    WriteDirective(code, label, "dup", count);
+    WriteDirective(code, "", directive, value);
+    WriteLine(code, "\tedup");
 }
 
-std::string VariableStorage(const SymbolRec& symbol) {
+void WriteVariableStorage(CodeGenerator& code, const SymbolRec& symbol) {
     std::string dim1 = DecimalText(symbol.Dim1);
     std::string grid = dim1 + "*" + DecimalText(symbol.Dim2);
     switch (symbol.VarType) {
-        case tWord: return Directive(symbol.Name, "defw", "0");
-        case tByte: return Directive(symbol.Name, "defb", "0");
-        case tString: return Directive(symbol.Name, "defb", "0") + RepeatedBlock("", dim1, "defb", "32");
-        case tArrayWord: return RepeatedBlock(symbol.Name, grid, "defw", "0");
+        case tWord: return WriteDirective(code, symbol.Name, "defw", "0");
+        case tByte: return WriteDirective(code, symbol.Name, "defb", "0");
+        case tString:
+            WriteDirective(code, symbol.Name, "defb", "0");
+            return WriteRepeatedBlock(code, "", dim1, "defb", "32");
+        case tArrayWord: return WriteRepeatedBlock(code, symbol.Name, grid, "defw", "0");
         case tArrayByte:
-        case tArrayString: return RepeatedBlock(symbol.Name, grid, "defb", "0");
-        default: return "";
+        case tArrayString: return WriteRepeatedBlock(code, symbol.Name, grid, "defb", "0");
     }
 }
 
@@ -45,42 +55,39 @@ std::string FontCodeList(const std::string& text) {
     return codes;
 }
 
-}  // namespace
-
-void WriteVariableArea(CompilerState& state) {
-    ByteWriter& out = state.Files.OutputFile;
-    out.Write(kCarriageReturnLine);
-    out.Write(std::string("; Variable Area") + kLineEnd);
-    for (const SymbolRec& symbol : state.Symbols)
-        if (symbol.IsVar) out.Write(VariableStorage(symbol));
+void WriteStringConstant(CodeGenerator& code, int32_t row, const std::string& text) {
+    std::string label = "_STR" + DecimalText(row);
+    if (text.empty()) return WriteDirective(code, label, "defb", "0");  // a label for WRITE('') to print
+    WriteDirective(code, label, "defb", DecimalText(static_cast<int32_t>(text.size())));
+    for (size_t start = 0; start < text.size(); start += kCodesPerLine) {
+        bool last = text.size() - start <= kCodesPerLine;
+        WriteLine(code, "\tdefb\t" + FontCodeList(text.substr(start, kCodesPerLine)) +
+                            (last ? kCarriageReturn : ""));
+    }
 }
 
-void WriteStringConstants(CompilerState& state) {
-    ByteWriter& out = state.Files.OutputFile;
-    out.Write(kCarriageReturnLine);
-    out.Write(std::string("; String constants") + kLineEnd);
-    state.StringConsts.ForEach([&out](int32_t row, const TStringConst& literal) {
-        const std::string& text = literal.Text;
-        std::string label = "_STR" + DecimalText(row);
-        if (text.empty()) {
-            out.Write(Directive(label, "defb", "0"));  // a label for WRITE('') to print
-            return;
-        }
-        out.Write(Directive(label, "defb", DecimalText(static_cast<int32_t>(text.size()))));
-        for (size_t start = 0; start < text.size(); start += kCodesPerLine) {
-            bool last = text.size() - start <= kCodesPerLine;
-            out.Write("\tdefb\t" + FontCodeList(text.substr(start, kCodesPerLine)) +
-                      (last ? kCarriageReturnLine : kLineEnd));
-        }
+}  // namespace
+
+void WriteVariableArea(CodeGenerator& code) {
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; Variable Area");
+    for (const SymbolRec& symbol : code.Tables.Symbols)
+        if (symbol.IsVar) WriteVariableStorage(code, symbol);
+}
+
+void WriteStringConstants(CodeGenerator& code) {
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; String constants");
+    code.Tables.StringConsts.ForEach([&code](int32_t row, const TStringConst& literal) {
+        WriteStringConstant(code, row, literal.Text);
     });
 }
 
-void WriteChecksData(CompilerState& state) {
-    ByteWriter& out = state.Files.OutputFile;
-    out.Write(kCarriageReturnLine);
-    out.Write(std::string("; Checks") + kLineEnd);
-    out.Write(Directive("program_sp", "defw", "0"));
-    out.Write(std::string("data_area_end") + kLineEnd);
+void WriteChecksData(CodeGenerator& code) {
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; Checks");
+    WriteDirective(code, "program_sp", "defw", "0");
+    WriteLine(code, "data_area_end");
 }
 
 }  // namespace velmar

@@ -2,13 +2,13 @@
 // length-prefixed font codes; in a checked build, the cells of the checks.
 #pragma once
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/codegen/code_generator.h"
 
 namespace velmar {
 
-void WriteVariableArea(CompilerState& state);
-void WriteStringConstants(CompilerState& state);
+void WriteVariableArea(CodeGenerator& code);
+void WriteStringConstants(CodeGenerator& code);
 // --checks: the stack pointer saved for a stop, and the label the stack check keeps clear of.
-void WriteChecksData(CompilerState& state);
+void WriteChecksData(CodeGenerator& code);
 
 }  // namespace velmar

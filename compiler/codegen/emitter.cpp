@@ -5,76 +5,79 @@
 
 #include "compiler/codegen/output_lines.h"
 #include "compiler/codegen/split_template.h"
-#include "compiler/reader/source_reader.h"
-#include "compiler/tables/string_pool.h"
-#include "compiler/tables/symbol_table.h"
+#include "compiler/reader/error_report.h"
 
 namespace velmar {
 
 namespace {
 
-const char kIndent[] = "      ";
-
 // Plain variables are moved as a byte or a word by the size of their type.
-const SplitTemplate& SizedForm(CompilerState& state, const std::string& name,
+const SplitTemplate& SizedForm(CodeGenerator& code, const std::string& name,
                                const SplitTemplate& byteForm, const SplitTemplate& wordForm) {
-    uint16_t size = state.Types[SymbolTypeOrFail(state, name)].Size;
+    uint16_t size = VariableSize(code, name);
     if (size == 1) return byteForm;
     if (size == 2) return wordForm;
-    AbortCompile(state, "Illegal variable type");
+    AbortCompile(code.Tables.Errors, "Illegal variable type");
 }
 
-const SplitTemplate& TemplateFor(CompilerState& state, uint8_t op, const std::string& text) {
+const SplitTemplate& TemplateFor(CodeGenerator& code, uint8_t op, const std::string& text) {
     const SplitCatalogue& catalogue = SplitOpCatalogue();
     switch (op) {
-        case opLoadVar: return SizedForm(state, text, catalogue.LoadVarByte, catalogue.LoadVarWord);
+        case opLoadVar: return SizedForm(code, text, catalogue.LoadVarByte, catalogue.LoadVarWord);
         case opStoreVar:
-            return SizedForm(state, text, catalogue.StoreVarByte, catalogue.StoreVarWord);
+            return SizedForm(code, text, catalogue.StoreVarByte, catalogue.StoreVarWord);
         case opIfJumpTo:
         case opIfNotJumpTo:
-            NewLabel(state);  // spent: the conditional jumps draw a label number they never use
+            NewLabel(code);  // spent: the conditional jumps draw a label number they never use
             return catalogue.Find(op);
         default: return catalogue.Find(op);
     }
 }
 
-void WriteDecimal(CompilerState& state, int32_t number) {
+void AppendDecimal(std::string& line, int32_t number) {
     char digits[12];
     char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-    WriteCode(state, {digits, static_cast<size_t>(end - digits)});
+    line.append(digits, end);
+}
+
+void WriteLine(CodeGenerator& code, int16_t op) {
+    code.Line.Op = op;
+    WriteCodeLine(code, code.Line);
 }
 
 }  // namespace
 
-// Pieces are written one after the other, never joined: a line may hold a name of any length.
-void EmitText(CompilerState& state, const std::string& text) {
-    WriteCode(state, kIndent);
-    WriteCode(state, text);
+uint16_t VariableSize(CodeGenerator& code, const std::string& name) {
+    return code.Tables.Types[SymbolTypeOrFail(code.Tables, name)].Size;
 }
 
-void EmitLine(CompilerState& state, const std::string& text) {
-    EmitText(state, text);
-    WriteCode(state, kLineEnd);
+void EmitLine(CodeGenerator& code, const std::string& text) {
+    code.Line.Text.assign(kIndent).append(text);
+    WriteLine(code, kNoOp);
 }
 
-void EmitOp(CompilerState& state, uint8_t op, int32_t number, const std::string& text) {
+void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& text) {
+    std::string& line = code.Line.Text;
     if (op == opLabel) {
-        WriteCode(state, text);
-        WriteCode(state, kLineEnd);
-        return;
+        line.assign(text);
+        return WriteLine(code, op);
     }
-    const SplitTemplate& form = TemplateFor(state, op, text);
-    for (const TemplatePiece& piece : form.Pieces) {
-        WriteCode(state, piece.Fixed);
-        switch (piece.Then) {
-            case TemplateSlot::None: break;
-            case TemplateSlot::Text: WriteCode(state, text); break;
-            case TemplateSlot::Number: WriteDecimal(state, number); break;
-            case TemplateSlot::Target: WriteCode(state, state.StringTarget); break;
+    const SplitTemplate& form = TemplateFor(code, op, text);
+    for (const SplitLine& pieces : form.Lines) {
+        line.clear();
+        for (const TemplatePiece& piece : pieces) {
+            line += piece.Fixed;
+            switch (piece.Then) {
+                case TemplateSlot::None: break;
+                case TemplateSlot::Text: line += text; break;
+                case TemplateSlot::Number: AppendDecimal(line, number); break;
+                case TemplateSlot::Target: line += code.StringTarget; break;
+            }
         }
+        WriteLine(code, op);
     }
     if (form.Sections)
-        for (uint8_t row : *form.Sections) state.Files.LibrarySections[row].Used = true;
+        for (LibrarySection section : *form.Sections) code.LibrarySections[section].Used = true;
 }
 
 }  // namespace velmar

@@ -8,14 +8,6 @@ namespace velmar {
 
 namespace {
 
-const char* const kSectionNames[kLibrarySectionCount] = {
-    "_all", "_convert_16bit_to_string", "_print64", "_move_cr64", "_calc_addr_scr",
-    "_scroll_up8", "_mul_proc", "_div_proc", "_font64", "_table_addr_scr",
-    "_put_text_variable", "_put_number_variable", "_clrscr", "_pause", "_window",
-    "_put_string_temp", "_add_string", "_put_addr_array_string",
-    "_read_string_from_keyboard", "_convert_string_to_16bit", "_return_read_key", "_checks",
-};
-
 const char kLibraryFileName[] = "libasm.lib";
 
 // A marker is ";", any character, "=====", any character, then the section name up to
@@ -35,14 +27,18 @@ bool SectionUsed(const LibrarySectionTable& sections, const std::string& name) {
     return false;
 }
 
-void CopyMarkedSections(CompilationFiles& files) {
+void CopyMarkedSections(CodeGenerator& code) {
     bool include = true;
-    std::string line;
-    while (files.LibraryFile.NextLine(line)) {
-        if (IsSectionMarker(line)) include = SectionUsed(files.LibrarySections, MarkerSectionName(line));
-        if (include) files.OutputFile.Write(line + kLineEnd);
+    OutputLine& line = code.Line;
+    line.Op = kNoOp;
+    while (code.LibraryFile.NextLine(line.Text)) {
+        if (IsSectionMarker(line.Text))
+            include = SectionUsed(code.LibrarySections, MarkerSectionName(line.Text));
+        if (include) code.Output.Line(line);
     }
 }
+
+void WriteLine(CodeGenerator& code, const char* text) { code.Output.Line({text, kNoOp}); }
 
 }  // namespace
 
@@ -52,21 +48,21 @@ bool OpenLibrary(ByteReader& library, const std::string& fallbackPath) {
 
 void ResetLibrarySections(LibrarySectionTable& sections) {
     for (int row = 1; row < kLibrarySectionCount; ++row) sections[row].Used = false;
-    sections[0].Used = true;
-    for (int row = 0; row < kLibrarySectionCount; ++row) sections[row].Name = kSectionNames[row];
+    sections[libAll].Used = true;
+    for (int row = 0; row < kLibrarySectionCount; ++row) sections[row].Name = kLibrarySectionNames[row];
 }
 
-void MarkLibrarySection(CompilerState& state, uint8_t row) {
-    state.Files.LibrarySections[row].Used = true;
+void MarkLibrarySection(CodeGenerator& code, LibrarySection section) {
+    code.LibrarySections[section].Used = true;
 }
 
-void CopyLibrary(CompilerState& state) {
-    CompilationFiles& files = state.Files;
-    files.OutputFile.Write(kCarriageReturnLine);
-    files.OutputFile.Write(std::string("; ***** Library Code ***** ") + kLineEnd);
-    if (files.LibraryFile.IsOpen()) CopyMarkedSections(files);
-    files.OutputFile.Write(kCarriageReturnLine);
-    files.OutputFile.Write(std::string("; ***** Library Ends *****") + kLineEnd);
+void CopyLibrary(CodeGenerator& code) {
+    code.Output.LibraryBegins();
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; ***** Library Code ***** ");
+    if (code.LibraryFile.IsOpen()) CopyMarkedSections(code);
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; ***** Library Ends *****");
 }
 
 }  // namespace velmar

@@ -4,7 +4,8 @@
 
 namespace velmar {
 
+inline constexpr char kIndent[] = "      ";  // in front of every instruction line
 inline constexpr char kLineEnd[] = "\r\n";
-inline constexpr char kCarriageReturnLine[] = "\r\r\n";
+inline constexpr char kCarriageReturn[] = "\r";  // the text of a separating line
 
 }  // namespace velmar

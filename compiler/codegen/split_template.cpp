@@ -1,14 +1,13 @@
 #include "compiler/codegen/split_template.h"
 
 #include <cstring>
+#include <string>
 
 #include "compiler/codegen/output_lines.h"
 
 namespace velmar {
 
 namespace {
-
-const char kIndent[] = "      ";
 
 struct Placeholder {
     const char* Name;
@@ -28,24 +27,26 @@ const Placeholder* PlaceholderAt(const char* at) {
     return nullptr;
 }
 
+SplitLine SplitOne(const char* line) {
+    SplitLine split;
+    std::string fixed = kIndent;
+    for (const char* at = line; *at;) {
+        if (const Placeholder* placeholder = PlaceholderAt(at)) {
+            split.push_back({fixed, placeholder->Slot});
+            fixed.clear();
+            at += std::strlen(placeholder->Name);
+        } else {
+            fixed += *at++;
+        }
+    }
+    split.push_back({fixed, TemplateSlot::None});
+    return split;
+}
+
 SplitTemplate Split(const OpTemplate* form) {
     SplitTemplate split;
     if (!form) return split;
-    std::string fixed;
-    for (const char* line : form->Lines) {
-        fixed += kIndent;
-        for (const char* at = line; *at;) {
-            if (const Placeholder* placeholder = PlaceholderAt(at)) {
-                split.Pieces.push_back({fixed, placeholder->Slot});
-                fixed.clear();
-                at += std::strlen(placeholder->Name);
-            } else {
-                fixed += *at++;
-            }
-        }
-        fixed += kLineEnd;
-    }
-    split.Pieces.push_back({fixed, TemplateSlot::None});
+    for (const char* line : form->Lines) split.Lines.push_back(SplitOne(line));
     split.Sections = &form->Sections;
     return split;
 }

@@ -1,5 +1,5 @@
-// The catalogue's templates split once into what they write: runs of fixed text (the indent
-// and the line ends included), each followed by the slot of one argument.
+// The catalogue's templates split once into what they write: for each line, runs of fixed
+// text (the indent included), each followed by the slot of one argument.
 #pragma once
 
 #include <array>
@@ -18,9 +18,11 @@ struct TemplatePiece {
     TemplateSlot Then = TemplateSlot::None;  // the argument written after Fixed
 };
 
+using SplitLine = std::vector<TemplatePiece>;
+
 struct SplitTemplate {
-    std::vector<TemplatePiece> Pieces;  // empty for codes that write nothing
-    const std::vector<uint8_t>* Sections = nullptr;
+    std::vector<SplitLine> Lines;  // empty for codes that write nothing
+    const std::vector<LibrarySection>* Sections = nullptr;
 };
 
 struct SplitCatalogue {

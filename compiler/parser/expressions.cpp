@@ -6,10 +6,9 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
@@ -168,7 +167,7 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
     bool words = array.VarType == tArrayWord;
-    int64_t line = state.TokenLine;
+    int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
     if (array.Dims == 2) {
         CompileExpression(state);
@@ -188,7 +187,7 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow) {
     NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
-    int64_t line = state.TokenLine;
+    int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
     CompileExpression(state);
     CheckIndex(state, array.Dim1, line);

@@ -2,8 +2,8 @@
 // instead of exhausting the stack.
 #pragma once
 
-#include "compiler/reader/source_reader.h"
-#include "compiler/tables/compiler_state.h"
+#include "compiler/reader/error_report.h"
+#include "compiler/parser/compiler_state.h"
 
 namespace velmar {
 

@@ -2,7 +2,7 @@
 // leaves on the first token after it, and writes code through EmitOp as it reads.
 #pragma once
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/parser/compiler_state.h"
 
 namespace velmar {
 

@@ -7,7 +7,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
 #include "compiler/tables/symbol_table.h"

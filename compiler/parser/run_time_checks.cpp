@@ -2,7 +2,7 @@
 // the stack at each call. A failed check stops the program with the source line it names.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/parser.h"
-#include "compiler/tables/string_pool.h"
+#include "compiler/tables/symbol_table.h"
 
 namespace velmar {
 

@@ -2,10 +2,9 @@
 // run-time library through the emitter's screen and keyboard operations.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {

@@ -5,7 +5,6 @@
 #include "compiler/parser/parser.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
@@ -15,7 +14,7 @@ namespace {
 // A byte loop variable is incremented as a byte: adding to the word at its address would
 // carry into the next variable.
 void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
-    if (state.Types[SymbolTypeOrFail(state, variable)].Size != 1) {
+    if (VariableSize(state, variable) != 1) {
         EmitOp(state, opIncConst, 1, variable);
         return;
     }

@@ -6,10 +6,9 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 
 namespace velmar {
@@ -69,7 +68,7 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     EmitOp(state, opClearString, 0, buffer);
     SetStringTarget(state, buffer, viaTemp ? kStringTempCapacity : capacity);
     for (const auto& [code, source] : held.Operands) {
-        WriteCode(state, code);
+        WriteCodeLines(state, code);
         AppendOperand(state, source);
     }
     if (viaTemp) CopyStringTemp(state, name, capacity);
@@ -133,7 +132,7 @@ void CompileStringExpression(CompilerState& state) {
 }
 
 void CompileAssignment(CompilerState& state) {
-    int64_t line = state.TokenLine;
+    int64_t line = state.ErrorLine;
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     if (row < 0) ReportExpected(state, "identifier");

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "compiler/compilation.h"
+#include "compiler/errors.h"
 
 namespace velmar {
 

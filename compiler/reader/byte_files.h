@@ -102,4 +102,12 @@ private:
     size_t used_ = 0;
 };
 
+// The files of one compilation.
+struct CompilationFiles {
+    ByteReader SourceFile;
+    ByteWriter OutputFile;
+    ByteWriter ListingFile;
+    ByteReader LibraryFile;  // not open when no library could be found
+};
+
 }  // namespace velmar

@@ -1,39 +1,41 @@
-// Hands the scanner the source one character at a time, echoing each into the listing,
-// and ends a compilation on its first error with a marked line in the listing.
+// Hands the scanner the source one character at a time and echoes each into the listing.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/reader/byte_files.h"
 
 namespace velmar {
 
+// Where the source is read: the lookahead character and the lines counted so far. Error
+// reports name ErrorLine and end the listing, which therefore lives here too.
+struct SourceReader {
+    SourceReader(ByteReader& source, ByteWriter& listing) : SourceFile(source), ListingFile(listing) {}
+
+    ByteReader& SourceFile;
+    ByteWriter& ListingFile;
+    char Look = 0;
+    int64_t LineNo = 0;     // line ends read so far: CR LF, CR and LF each count one
+    int64_t ErrorLine = 1;  // the line an error report names: where the current token starts
+    bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
+};
+
 // Advances Look by one source character; at the end of the source Look becomes ".".
 // Inline: the scanner calls it for every character.
-inline void ReadNextChar(CompilerState& state) {
-    if (state.Files.SourceFile.AtEnd()) {
-        state.Look = '.';
-        state.SourceExhausted = true;
+inline void ReadNextChar(SourceReader& reader) {
+    if (reader.SourceFile.AtEnd()) {
+        reader.Look = '.';
+        reader.SourceExhausted = true;
         return;
     }
-    char c = static_cast<char>(state.Files.SourceFile.Next());
+    char c = static_cast<char>(reader.SourceFile.Next());
     // CR LF, CR alone and LF alone each end one line; Look still holds the previous character.
-    if (c == '\r' || (c == '\n' && state.Look != '\r')) ++state.LineNo;
-    state.Look = c;
-    state.Files.ListingFile.Write(c);
+    if (c == '\r' || (c == '\n' && reader.Look != '\r')) ++reader.LineNo;
+    reader.Look = c;
+    reader.ListingFile.Write(c);
 }
 
 // True when no further source character can be read.
-inline bool SourceAtEnd(CompilerState& state) { return state.Files.SourceFile.AtEnd(); }
-
-// Appends the error marker, which names the line of the current token, to the listing and
-// closes it.
-void ReportError(CompilerState& state, const std::string& message);
-
-// ReportError, then throws CompileError.
-[[noreturn]] void AbortCompile(CompilerState& state, const std::string& message);
-
-// AbortCompile(what + " Expected").
-[[noreturn]] void ReportExpected(CompilerState& state, const std::string& what);
+inline bool SourceAtEnd(SourceReader& reader) { return reader.SourceFile.AtEnd(); }
 
 }  // namespace velmar

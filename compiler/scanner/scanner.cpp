@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "compiler/reader/source_reader.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/token_table.h"
 
 namespace velmar {
@@ -22,143 +22,143 @@ int HexDigitValue(char c) {
 }
 
 // Every value is a 16-bit word: a larger number is refused once all its digits are read.
-void ScanNumber(CompilerState& state, uint32_t base) {
+void ScanNumber(Scanner& scanner, uint32_t base) {
     constexpr uint32_t kLargest = 65535;
     uint32_t value = 0;
     for (;;) {
-        int digit = base == 16 ? HexDigitValue(state.Look) : (IsDigit(state.Look) ? state.Look - '0' : -1);
+        int digit = base == 16 ? HexDigitValue(scanner.Look) : (IsDigit(scanner.Look) ? scanner.Look - '0' : -1);
         if (digit < 0) break;
         if (value <= kLargest) value = value * base + static_cast<uint32_t>(digit);
-        ReadNextChar(state);
+        ReadNextChar(scanner);
     }
-    if (value > kLargest) AbortCompile(state, "Number too large");
-    state.TokenValue = static_cast<int32_t>(value);
-    state.Token = tkNumber;
+    if (value > kLargest) AbortCompile(scanner, "Number too large");
+    scanner.TokenValue = static_cast<int32_t>(value);
+    scanner.Token = tkNumber;
 }
 
 // Look is on the opening quote.
-void ScanStringLiteral(CompilerState& state) {
-    ReadNextChar(state);
+void ScanStringLiteral(Scanner& scanner) {
+    ReadNextChar(scanner);
     for (;;) {
-        if (state.SourceExhausted) AbortCompile(state, "Unexpected end of file in string");
-        if (state.Look == '\r' || state.Look == '\n') AbortCompile(state, "String exceeds line");
-        if (state.Look == '\'') {
-            ReadNextChar(state);
-            if (state.Look != '\'' || state.SourceExhausted) break;
+        if (scanner.SourceExhausted) AbortCompile(scanner, "Unexpected end of file in string");
+        if (scanner.Look == '\r' || scanner.Look == '\n') AbortCompile(scanner, "String exceeds line");
+        if (scanner.Look == '\'') {
+            ReadNextChar(scanner);
+            if (scanner.Look != '\'' || scanner.SourceExhausted) break;
         }
-        state.TokenText += state.Look;
-        ReadNextChar(state);
+        scanner.TokenText += scanner.Look;
+        ReadNextChar(scanner);
     }
-    state.Token = tkString;
+    scanner.Token = tkString;
 }
 
-void ReadCommentChar(CompilerState& state) {
-    ReadNextChar(state);
-    if (state.SourceExhausted) AbortCompile(state, "Unexpected end of file in comment");
+void ReadCommentChar(Scanner& scanner) {
+    ReadNextChar(scanner);
+    if (scanner.SourceExhausted) AbortCompile(scanner, "Unexpected end of file in comment");
 }
 
 // Look is on "{"; skips up to and including the first "}".
-void SkipBraceComment(CompilerState& state) {
-    while (state.Look != '}') ReadCommentChar(state);
-    ReadNextChar(state);
+void SkipBraceComment(Scanner& scanner) {
+    while (scanner.Look != '}') ReadCommentChar(scanner);
+    ReadNextChar(scanner);
 }
 
 // Look is on the "*" behind "("; skips up to and including "*)".
-void SkipParenComment(CompilerState& state) {
-    ReadCommentChar(state);
+void SkipParenComment(Scanner& scanner) {
+    ReadCommentChar(scanner);
     char previous;
     do {
-        previous = state.Look;
-        ReadCommentChar(state);
-    } while (!(previous == '*' && state.Look == ')'));
-    ReadNextChar(state);
+        previous = scanner.Look;
+        ReadCommentChar(scanner);
+    } while (!(previous == '*' && scanner.Look == ')'));
+    ReadNextChar(scanner);
 }
 
-void ScanWord(CompilerState& state) {
-    while (IsLetter(state.Look) || IsDigit(state.Look) || state.Look == '_') {
-        state.TokenText += UpperCase(state.Look);
-        ReadNextChar(state);
+void ScanWord(Scanner& scanner) {
+    while (IsLetter(scanner.Look) || IsDigit(scanner.Look) || scanner.Look == '_') {
+        scanner.TokenText += UpperCase(scanner.Look);
+        ReadNextChar(scanner);
     }
-    uint8_t code = LookupToken(state.TokenText);
-    state.Token = code == tkNone ? uint8_t{tkIdent} : code;
+    uint8_t code = LookupToken(scanner.TokenText);
+    scanner.Token = code == tkNone ? uint8_t{tkIdent} : code;
 }
 
 // The longest run of characters that is a row of the table, one character at a time.
-void ScanOperator(CompilerState& state) {
-    state.TokenText += state.Look;
-    ReadNextChar(state);
-    state.Token = LookupToken(state.TokenText);
-    state.TokenText += state.Look;
-    while (uint8_t longer = LookupToken(state.TokenText)) {
-        state.Token = longer;
-        ReadNextChar(state);
-        state.TokenText += state.Look;
+void ScanOperator(Scanner& scanner) {
+    scanner.TokenText += scanner.Look;
+    ReadNextChar(scanner);
+    scanner.Token = LookupToken(scanner.TokenText);
+    scanner.TokenText += scanner.Look;
+    while (uint8_t longer = LookupToken(scanner.TokenText)) {
+        scanner.Token = longer;
+        ReadNextChar(scanner);
+        scanner.TokenText += scanner.Look;
     }
-    state.TokenText.resize(state.TokenText.size() - 1);  // the character that made no row
+    scanner.TokenText.resize(scanner.TokenText.size() - 1);  // the character that made no row
 }
 
 }  // namespace
 
-void SkipWhite(CompilerState& state) {
-    while (IsBlank(state.Look) && !SourceAtEnd(state)) ReadNextChar(state);
+void SkipWhite(Scanner& scanner) {
+    while (IsBlank(scanner.Look) && !SourceAtEnd(scanner)) ReadNextChar(scanner);
 }
 
-void NextToken(CompilerState& state) {
+void NextToken(Scanner& scanner) {
     for (;;) {
-        state.TokenText.clear();
-        state.Token = tkNone;
-        state.TokenValue = 0;
-        SkipWhite(state);
-        state.TokenLine = state.LineNo + 1;  // errors about the token, or an unclosed comment
-        char c = state.Look;
+        scanner.TokenText.clear();
+        scanner.Token = tkNone;
+        scanner.TokenValue = 0;
+        SkipWhite(scanner);
+        scanner.ErrorLine = scanner.LineNo + 1;  // errors about the token, or an unclosed comment
+        char c = scanner.Look;
         if (c == '$') {
-            ReadNextChar(state);
-            ScanNumber(state, 16);
+            ReadNextChar(scanner);
+            ScanNumber(scanner, 16);
         } else if (IsDigit(c)) {
-            ScanNumber(state, 10);
+            ScanNumber(scanner, 10);
         } else if (c == '\'') {
-            ScanStringLiteral(state);
+            ScanStringLiteral(scanner);
         } else if (c == '(') {
-            ReadNextChar(state);
-            if (state.Look != '*') {
-                state.Token = tkLParen;
+            ReadNextChar(scanner);
+            if (scanner.Look != '*') {
+                scanner.Token = tkLParen;
                 return;
             }
-            SkipParenComment(state);
+            SkipParenComment(scanner);
             continue;
         } else if (c == '{') {
-            SkipBraceComment(state);
+            SkipBraceComment(scanner);
             continue;
         } else if (IsLetter(c) || c == '_') {
-            ScanWord(state);
+            ScanWord(scanner);
         } else {
-            ScanOperator(state);
+            ScanOperator(scanner);
         }
         return;
     }
 }
 
-void ExpectToken(CompilerState& state, uint8_t code) {
-    if (state.Token == code) {
-        NextToken(state);
+void ExpectToken(Scanner& scanner, uint8_t code) {
+    if (scanner.Token == code) {
+        NextToken(scanner);
         return;
     }
-    if (code >= kTokenCount) AbortCompile(state, "Unknown Token expected, compiler error!");
-    ReportExpected(state, TokenTable[code]);
+    if (code >= kTokenCount) AbortCompile(scanner, "Unknown Token expected, compiler error!");
+    ReportExpected(scanner, TokenTable[code]);
 }
 
-std::string GetName(CompilerState& state) {
-    if (state.Token != tkIdent) ReportExpected(state, "Name");
+std::string GetName(Scanner& scanner) {
+    if (scanner.Token != tkIdent) ReportExpected(scanner, "Name");
     // The token's own buffer becomes the name: a very long name is never held twice.
-    std::string name = std::move(state.TokenText);
+    std::string name = std::move(scanner.TokenText);
     name.insert(0, 1, '_');
-    NextToken(state);
+    NextToken(scanner);
     return name;
 }
 
-int32_t GetNumber(CompilerState& state) {
-    int32_t value = state.TokenValue;
-    NextToken(state);
+int32_t GetNumber(Scanner& scanner) {
+    int32_t value = scanner.TokenValue;
+    NextToken(scanner);
     return value;
 }
 

@@ -4,14 +4,23 @@
 #include <cstdint>
 #include <string>
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/reader/source_reader.h"
 
 namespace velmar {
 
-void SkipWhite(CompilerState& state);
-void NextToken(CompilerState& state);
-void ExpectToken(CompilerState& state, uint8_t code);
-std::string GetName(CompilerState& state);   // "_" + the upper-case identifier
-int32_t GetNumber(CompilerState& state);
+// The reader's position and the current token.
+struct Scanner : SourceReader {
+    using SourceReader::SourceReader;
+
+    std::string TokenText;
+    uint8_t Token = 0;
+    int32_t TokenValue = 0;
+};
+
+void SkipWhite(Scanner& scanner);
+void NextToken(Scanner& scanner);
+void ExpectToken(Scanner& scanner, uint8_t code);
+std::string GetName(Scanner& scanner);   // "_" + the upper-case identifier
+int32_t GetNumber(Scanner& scanner);
 
 }  // namespace velmar

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "compiler/compilation.h"
+#include "compiler/errors.h"
 
 namespace velmar {
 

@@ -1,21 +1,67 @@
-// The symbol table (variables, procedures, FOR limits, the main block) and the eight
-// predefined types. A name may be added twice; every lookup finds the row added last.
+// The compile-time tables: the symbol table (variables, procedures, FOR limits, the main
+// block), the eight predefined types and the string literal pool. A name may be added twice;
+// every lookup finds the row added last.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/reader/source_reader.h"
+#include "compiler/tables/name_index.h"
+#include "compiler/tables/string_const_pool.h"
 
 namespace velmar {
 
-extern const TypeRec PredefinedTypes[8];
+enum TypeCode : int32_t {
+    tWord = 0, tByte, tLong, tString, tVoid, tArrayWord, tArrayByte, tArrayString,
+};
 
-void AddSymbol(CompilerState& state, const std::string& name, int32_t varType, uint8_t isVar,
+struct SymbolRec {
+    std::string Name;   // at most kMaxNameLength characters
+    int32_t VarType = 0;
+    uint8_t IsVar = 0;
+    uint8_t Dims = 0;
+    uint16_t Dim1 = 0;
+    uint16_t Dim2 = 0;
+};
+
+struct TypeRec {
+    std::string Name;
+    uint16_t Size;
+};
+
+constexpr size_t kMaxNameLength = 32;
+
+extern const std::array<TypeRec, 8> PredefinedTypes;
+
+struct SymbolTables {
+    explicit SymbolTables(SourceReader& errors) : Errors(errors) {}
+
+    SourceReader& Errors;  // where a lookup that must succeed reports its failure
+
+    std::vector<SymbolRec> Symbols;
+    NameIndex LastSymbolRow;  // the row each name finds
+    std::array<TypeRec, 8> Types = PredefinedTypes;
+    int32_t TypeCount = 8;
+    StringConstPool StringConsts;
+
+    int32_t SymbolCount() const { return static_cast<int32_t>(Symbols.size()); }
+    int32_t StringCount() const { return StringConsts.Count(); }
+};
+
+void AddSymbol(SymbolTables& tables, const std::string& name, int32_t varType, uint8_t isVar,
                uint8_t dims, uint16_t dim1, uint16_t dim2);
-int32_t SymbolIndex(const CompilerState& state, const std::string& name);  // -1 when absent
-int32_t SymbolType(const CompilerState& state, const std::string& name);   // -1 when absent
-int32_t SymbolTypeOrFail(CompilerState& state, const std::string& name);
-int32_t TypeIndex(const CompilerState& state, const std::string& name);    // -1 when absent
+int32_t SymbolIndex(const SymbolTables& tables, const std::string& name);  // -1 when absent
+int32_t SymbolType(const SymbolTables& tables, const std::string& name);   // -1 when absent
+int32_t SymbolTypeOrFail(const SymbolTables& tables, const std::string& name);
+int32_t TypeIndex(const SymbolTables& tables, const std::string& name);    // -1 when absent
+
+// Pools a literal and gives the label of its string constant: _STR0, _STR1, ... by row.
+std::string AddStringConst(SymbolTables& tables, const std::string& text);
+
+// The decimal text of every number the compiler writes.
+inline std::string DecimalText(int32_t value) { return std::to_string(value); }
 
 }  // namespace velmar

@@ -6,7 +6,6 @@
 
 #include "compiler/codegen/emitter.h"
 #include "compiler/compilation.h"
-#include "compiler/tables/string_pool.h"
 #include "compiler/tables/symbol_table.h"
 #include "state_fixture.h"
 
@@ -48,9 +47,9 @@ TEST_P(EmitterTest, WritesTheCatalogueLinesAndMarksSections) {
     EXPECT_EQ(fixture.Output(), Indented(c.lines));
     std::set<int> marked;
     for (int row = 1; row < kLibrarySectionCount; ++row)
-        if (state.Files.LibrarySections[row].Used) marked.insert(row);
+        if (state.LibrarySections[row].Used) marked.insert(row);
     EXPECT_EQ(marked, c.sections);
-    EXPECT_TRUE(state.Files.LibrarySections[0].Used);
+    EXPECT_TRUE(state.LibrarySections[0].Used);
 }
 
 const std::set<int> kPrintNumber = {1, 2, 3, 4, 5, 8, 9, 10, 11};
@@ -165,7 +164,7 @@ TEST(EmitterTest, MarksStayUntilTheNextReset) {
     CompilerState& state = fixture.State();
     EmitOp(state, 37);
     EmitOp(state, 44);
-    for (int row : kPrintNumber) EXPECT_TRUE(state.Files.LibrarySections[row].Used) << row;
+    for (int row : kPrintNumber) EXPECT_TRUE(state.LibrarySections[row].Used) << row;
 }
 
 struct EmitErrorCase {

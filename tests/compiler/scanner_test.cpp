@@ -148,7 +148,7 @@ TEST(ScannerTest, EachOfCrLfCrAndLfEndsOneLine) {
     ReadNextChar(state);
     std::vector<int64_t> lines;
     for (NextToken(state); state.Token == tkIdent; NextToken(state))
-        lines.push_back(state.TokenLine);
+        lines.push_back(state.ErrorLine);
     EXPECT_EQ(lines, (std::vector<int64_t>{1, 2, 3, 5, 7}));
 }
 
@@ -158,7 +158,7 @@ TEST(ScannerTest, LineNumbersGoBeyond32Bits) {
     state.LineNo = INT32_MAX;
     ReadNextChar(state);
     NextToken(state);
-    EXPECT_EQ(state.TokenLine, int64_t{INT32_MAX} + 3);
+    EXPECT_EQ(state.ErrorLine, int64_t{INT32_MAX} + 3);
     try {
         NextToken(state);
         FAIL() << "no error";

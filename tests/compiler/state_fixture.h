@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "compiler/tables/compiler_state.h"
+#include "compiler/parser/compiler_state.h"
 #include "tests/support/temp_folder.h"
 
 namespace velmar {
@@ -21,6 +21,7 @@ public:
 private:
     velmar_test::TempFolder folder_;
     CompilationFiles files_;
+    OutputWriter writer_;
     CompilerState state_;
 };
 

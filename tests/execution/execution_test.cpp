@@ -1,13 +1,15 @@
-// Every tests/execution/cases/*.prg: compiled by the compiler core, assembled, run on the
-// emulated Spectrum, and checked against the expectations in its comments.
+// Every tests/execution/cases/*.prg under every build variant: compiled by the compiler core,
+// assembled, run on the emulated Spectrum, and checked against the expectations in its
+// comments; every variant must also leave what the first one the case runs under leaves.
 #include "compiler/codegen/font_code.h"
-#include "tape/assembler.h"
+#include "compiler/compilation.h"
 #include "tape/file_io.h"
-#include "tests/execution/case_build.h"
 #include "tests/execution/case_directives.h"
 #include "tests/support/both_assemblers.h"
+#include "tests/support/program_build.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/program_run.h"
+#include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tape;
 using namespace zxrun;
+
+const MachineState& Booted() {
+    static const MachineState booted = BootRom(kDefaultRomPath);
+    return booted;
+}
 
 std::vector<uint8_t> TrimmedCodes(std::vector<uint8_t> codes) {
     while (!codes.empty() && codes.back() == kBlankCode) codes.pop_back();
@@ -80,47 +87,83 @@ void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostre
     for (const std::string& rule : run.brokenRules) out << "on return " << rule << "\n";
 }
 
-// Every case runs plain and checked; a case that stops at a failed check runs checked only.
-class ExecutionCase : public testing::TestWithParam<CaseBuild> {};
+using velmar_test::BuildVariant;
+
+struct CaseRun {
+    fs::path file;
+    size_t variant;  // into BuildVariants()
+};
+
+velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVariant& variant,
+                                        const CaseExpectations& expect, Symbols& symbols) {
+    velmar_test::BuiltProgram built = velmar_test::BuildProgram(source, variant, LIBRARY_PATH);
+    symbols = built.assembly.symbols;
+    return velmar_test::RunBuilt(built, Booted(), {ParseKeys(expect.keys)});
+}
+
+// A case runs under every variant, or with --checks only when it stops at a failed check;
+// each run must leave what the first does.
+bool RunsUnder(const CaseExpectations& expect, const BuildVariant& variant) {
+    return variant.checks || !expect.checkedOnly;
+}
+
+size_t FirstVariant(const CaseExpectations& expect) {
+    const auto& variants = velmar_test::BuildVariants();
+    size_t first = 0;
+    while (!RunsUnder(expect, variants[first])) ++first;
+    return first;
+}
+
+class ExecutionCase : public testing::TestWithParam<CaseRun> {};
 
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     const fs::path& caseFile = GetParam().file;
-    CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(caseFile));
+    const BuildVariant& variant = velmar_test::BuildVariants()[GetParam().variant];
+    const std::string source = ReadFileBytes(caseFile);
+    CaseExpectations expect = ParseCaseDirectives(source);
     std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
-    Assembly assembly = CompileAndAssemble(GetParam());
-    RunResult run = RunProgram(Booted(), assembly.code, {ParseKeys(expect.keys)});
-    ScreenCodes screen = DecodeScreen(run.memory, FindSymbol(assembly.symbols, "font64"));
+    Symbols symbols;
+    velmar_test::ProgramOutcome outcome = BuildAndRun(source, variant, expect, symbols);
     std::ostringstream differences;
-    CompareRun(expect, run, differences);
-    CompareScreen(expect, screen, differences);
-    CompareMemory(expect, assembly.symbols, run.memory, differences);
+    CompareRun(expect, outcome.run, differences);
+    CompareScreen(expect, outcome.screen, differences);
+    CompareMemory(expect, symbols, outcome.run.memory, differences);
+    const size_t reference = FirstVariant(expect);
+    if (GetParam().variant != reference) {
+        Symbols referenceSymbols;
+        differences << velmar_test::OutcomeDifferences(
+            BuildAndRun(source, velmar_test::BuildVariants()[reference], expect, referenceSymbols),
+            outcome, symbols);
+    }
     if (!differences.str().empty())
-        ADD_FAILURE() << caseFile.filename().string() << (GetParam().checked ? " (--checks)" : "")
-                      << ":\n" << differences.str() << "after "
-                      << run.Frames() << " frames the screen shows:\n" << FramedScreen(screen);
+        ADD_FAILURE() << caseFile.filename().string() << " (" << variant.name << " build):\n"
+                      << differences.str() << "after " << outcome.run.Frames()
+                      << " frames the screen shows:\n" << FramedScreen(outcome.screen);
 }
 
-std::vector<CaseBuild> CaseBuilds() {
+std::vector<CaseRun> CaseRuns() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(CASES_DIR))
         if (entry.path().extension() == ".prg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<CaseBuild> builds;
+    std::vector<CaseRun> runs;
     for (const fs::path& file : files) {
-        if (!ParseCaseDirectives(ReadFileBytes(file)).checkedOnly) builds.push_back({file, false});
-        builds.push_back({file, true});
+        CaseExpectations expect = ParseCaseDirectives(ReadFileBytes(file));
+        for (size_t variant = 0; variant < velmar_test::BuildVariants().size(); ++variant)
+            if (RunsUnder(expect, velmar_test::BuildVariants()[variant])) runs.push_back({file, variant});
     }
-    return builds;
+    return runs;
 }
 
-std::string CaseName(const testing::TestParamInfo<CaseBuild>& info) {
-    std::string name = info.param.file.stem().string() + (info.param.checked ? "_checked" : "");
+std::string CaseName(const testing::TestParamInfo<CaseRun>& info) {
+    std::string name = info.param.file.stem().string() + "_" +
+                       velmar_test::BuildVariants()[info.param.variant].name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseBuilds()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, ExecutionCase, testing::ValuesIn(CaseRuns()), CaseName);
 
 }  // namespace
 }  // namespace execution

@@ -3,10 +3,9 @@
 // line of the access on a new line, turns the border red and returns to BASIC with the
 // stack as BASIC left it; nothing outside the stack has changed: not the array, not the
 // variables beside it, not the program's code.
-#include "tape/file_io.h"
-#include "tests/execution/case_build.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_build.h"
 #include "tools/zxrun/program_run.h"
+#include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
 
 #include <gtest/gtest.h>
@@ -101,11 +100,10 @@ class CheckedStop : public testing::TestWithParam<StopCase> {};
 
 TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
     const StopCase& c = GetParam();
-    velmar_test::TempFolder folder;
-    tape::WriteFileBytes("stop.prg", Program(c));
-    tape::Assembly assembly = CompileAndAssemble({folder.Path() + "/stop.prg", true});
-    RunResult run = RunProgram(Booted(), assembly.code, {});
-    const auto address = [&](const char* label) { return *tape::FindSymbol(assembly.symbols, label); };
+    static const MachineState booted = BootRom(kDefaultRomPath);
+    velmar_test::BuiltProgram built = velmar_test::BuildProgram(Program(c), {"checked", false, true}, LIBRARY_PATH);
+    RunResult run = RunProgram(booted, built.assembly.code, {});
+    const auto address = [&](const char* label) { return *tape::FindSymbol(built.assembly.symbols, label); };
 
     EXPECT_TRUE(run.returned) << "back to BASIC with the stack as at the call";
     EXPECT_TRUE(run.brokenRules.empty());
@@ -121,9 +119,8 @@ TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
     EXPECT_TRUE(std::all_of(run.memory.begin() + address("_A"), run.memory.begin() + address("_N"),
                             [](uint8_t byte) { return byte == 0; }))
         << "the array";
-    const size_t codeBytes = address("col_screen") - kProgramStart;  // up to the library
-    EXPECT_EQ(std::string(run.memory.begin() + kProgramStart, run.memory.begin() + kProgramStart + codeBytes),
-              assembly.code.substr(0, codeBytes))
+    const auto code = run.memory.begin() + kProgramStart;
+    EXPECT_EQ(std::string(code, code + built.codeBytes), built.assembly.code.substr(0, built.codeBytes))
         << "the program's code";
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "compiler/codegen/library_linker.h"
+#include "compiler/parser/compiler_state.h"
 #include "tests/support/compiled_program.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/fixture_library.h"
@@ -85,10 +86,10 @@ std::string CheckLibraryCopy(const std::string& input) {
         velmar::CompilationFiles files;
         if (!files.LibraryFile.Open("libasm.lib") || !files.OutputFile.Create("library.out"))
             return "the files cannot be opened";
-        velmar::ResetLibrarySections(files.LibrarySections);
+        velmar::OutputWriter writer(files.OutputFile);
+        velmar::CompilerState state(files, writer);
         for (int row = 1; row < kSectionCount; ++row)
-            if (usedRows >> row & 1) files.LibrarySections[row].Used = true;
-        velmar::CompilerState state(files);
+            if (usedRows >> row & 1) state.LibrarySections[row].Used = true;
         velmar::CopyLibrary(state);
         files.OutputFile.Close();
     }

@@ -1,0 +1,32 @@
+#include "compiler/codegen/code_generator.h"
+
+#include "compiler/codegen/library_linker.h"
+#include "compiler/reader/error_report.h"
+
+namespace velmar {
+
+CodeGenerator::CodeGenerator(OutputStage& output, SymbolTables& tables,
+                             ByteReader& libraryFile)
+    : Output(output), Tables(tables), LibraryFile(libraryFile) {
+    ResetLibrarySections(LibrarySections);
+}
+
+void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
+    if (code.HeldCode)
+        code.HeldCode->Pending.push_back(line);
+    else
+        code.Output.Line(line);
+}
+
+void WriteCodeLines(CodeGenerator& code, const std::vector<OutputLine>& lines) {
+    for (const OutputLine& line : lines) WriteCodeLine(code, line);
+}
+
+std::string NewLabel(CodeGenerator& code) {
+    if (code.LabelCountWrapped) AbortCompile(code.Tables.Errors, "Too many labels");
+    std::string label = "L" + DecimalText(code.LabelCount);
+    if (++code.LabelCount == 0) code.LabelCountWrapped = true;
+    return label;
+}
+
+}  // namespace velmar

@@ -1,0 +1,51 @@
+// What code generation keeps while a program is translated: where its lines go, the label
+// counter, the library sections the code calls, the target of string appends, and the
+// lines of a STRING assignment that are held back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compiler/codegen/library_sections.h"
+#include "compiler/codegen/output_stage.h"
+#include "compiler/reader/byte_files.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+// A STRING assignment's code, held back from the output until its string expression has
+// ended: only then is it known whether the target is among its own operands.
+struct HeldStringCode {
+    std::vector<OutputLine> Pending;  // lines written since the last operand
+    std::vector<std::pair<std::vector<OutputLine>, std::string>> Operands;  // each one's code, its operand
+};
+
+struct CodeGenerator {
+    CodeGenerator(OutputStage& output, SymbolTables& tables, ByteReader& libraryFile);
+
+    OutputStage& Output;
+    SymbolTables& Tables;  // read only; its Errors take the reports of code generation too
+    ByteReader& LibraryFile;     // not open when no library could be found
+    LibrarySectionTable LibrarySections;
+
+    uint16_t LabelCount = 0;
+    bool LabelCountWrapped = false;  // all 65536 label names are taken
+
+    std::string StringTarget;
+    uint8_t StringCapacity = 0;  // characters StringTarget holds at most
+    std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
+
+    OutputLine Line;  // the line being written; its text keeps its buffer from line to line
+};
+
+// Code lines go to Output, or into HeldCode while that is set.
+void WriteCodeLine(CodeGenerator& code, const OutputLine& line);
+// The lines of a held operand, written again in order.
+void WriteCodeLines(CodeGenerator& code, const std::vector<OutputLine>& lines);
+
+std::string NewLabel(CodeGenerator& code);
+
+}  // namespace velmar

@@ -1,0 +1,58 @@
+// The one road of the output file. Every line of the .asm, in order (the header, the code,
+// the library, the variable area and the string constants), passes a chain of stages that
+// ends in the writer.
+//
+// A stage is given the lines one at a time, in order. It may pass a line on at once, hold
+// it, rewrite it, drop it or add lines of its own, and passes on what it keeps to the next
+// stage. It is told when the library begins: the lines before are the program's code, the
+// lines after are the library, the variable area and the string constants, which it must
+// pass on unchanged. It is told when the output ends, and must then pass on what it still
+// holds before it tells the next stage. A code line names the catalogue row that wrote it;
+// the row's columns (op_catalogue.h) say which registers and flags it reads, writes and
+// leaves undefined, and whether its lines are a barrier that no rewrite may cross.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/reader/byte_files.h"
+
+namespace velmar {
+
+constexpr int16_t kNoOp = -1;
+
+struct OutputLine {
+    std::string Text;    // without the line end; instruction lines begin with six blanks
+    int16_t Op = kNoOp;  // the catalogue row that wrote the line; kNoOp for the header lines
+                         // and for everything from the library on
+};
+
+// A stage that passes everything on unchanged; a stage of its own overrides what it needs.
+class OutputStage {
+public:
+    explicit OutputStage(OutputStage* next) : next_(next) {}
+    virtual ~OutputStage() = default;
+    OutputStage(const OutputStage&) = delete;
+    OutputStage& operator=(const OutputStage&) = delete;
+
+    virtual void Line(const OutputLine& line) { next_->Line(line); }
+    virtual void LibraryBegins() { next_->LibraryBegins(); }
+    virtual void End() { next_->End(); }
+
+protected:
+    OutputStage* next_;
+};
+
+// The last stage: writes every line, followed by CR LF, to the output file.
+class OutputWriter : public OutputStage {
+public:
+    explicit OutputWriter(ByteWriter& file) : OutputStage(nullptr), file_(file) {}
+    void Line(const OutputLine& line) override;
+    void LibraryBegins() override {}
+    void End() override {}
+
+private:
+    ByteWriter& file_;
+};
+
+}  // namespace velmar

@@ -1,0 +1,16 @@
+#include "compiler/errors.h"
+
+namespace velmar {
+
+CompileError::CompileError(int64_t line, const std::string& message)
+    : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
+      line_(line), message_(message) {}
+
+OpenFailure::OpenFailure(int exitCode, const std::string& line)
+    : std::runtime_error(line), exitCode_(exitCode) {}
+
+FileFailure::FileFailure(const std::string& fileName, const std::string& description)
+    : std::runtime_error(fileName + ": " + description),
+      fileName_(fileName), description_(description) {}
+
+}  // namespace velmar

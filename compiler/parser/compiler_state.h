@@ -1,0 +1,41 @@
+// All state of one compilation, as the parser sees it: the parts of the layers below, each
+// written by its own layer (the scanner's position and token, the symbol and constant
+// tables, code generation), and the parser's own context. A layer below is handed its part.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/codegen/code_generator.h"
+#include "compiler/reader/byte_files.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+// What the parser keeps between its rules.
+struct ParserContext {
+    std::string ProgramName = "NONAME";
+    std::string ExitLabel;
+    // True while a condition is compiled with nothing of its own on the Z80 stack: only then
+    // may a relation jump to ExitLabel.
+    bool RelationsAllowed = false;
+    // Local labels of ">=" already written under GreaterEqualExit. Labels are never drawn
+    // twice, so an exit label that has been replaced never returns and one count suffices.
+    std::string GreaterEqualExit;
+    int GreaterEqualLabels = 0;
+    int Nesting = 0;  // depth of statements and expressions being compiled
+    bool Checks = false;  // --checks: indexes and the stack are checked at run time
+};
+
+struct CompilerState : Scanner, SymbolTables, CodeGenerator, ParserContext {
+    CompilerState(CompilationFiles& files, OutputStage& output)
+        : Scanner(files.SourceFile, files.ListingFile),
+          SymbolTables(static_cast<Scanner&>(*this)),
+          CodeGenerator(output, static_cast<SymbolTables&>(*this), files.LibraryFile) {}
+};
+
+// Reads the first character and the first token.
+void InitCompiler(CompilerState& state);
+
+}  // namespace velmar

@@ -1,0 +1,18 @@
+// The end of a compilation on its first error: a marked line that closes the listing, then
+// CompileError. Every layer above the reader reports through these.
+#pragma once
+
+#include <string>
+
+#include "compiler/reader/source_reader.h"
+
+namespace velmar {
+
+// Appends the error marker, which names ErrorLine, to the listing, closes it and throws
+// CompileError.
+[[noreturn]] void AbortCompile(SourceReader& reader, const std::string& message);
+
+// AbortCompile(what + " Expected").
+[[noreturn]] void ReportExpected(SourceReader& reader, const std::string& what);
+
+}  // namespace velmar

@@ -1,0 +1,313 @@
+#include "tests/differential/program_generator.h"
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace differential {
+
+namespace {
+
+struct Array {
+    std::string name;
+    bool isWord;
+    int rows;     // 0 for an array of one row, indexed by one expression
+    int columns;
+};
+
+struct StringVariable {
+    std::string name;
+    int length;
+};
+
+// Loop nesting is bounded by the product of the loops' largest trip counts, so that every
+// program ends within a few frames however its random parts fall.
+constexpr int kMainLoopBudget = 48;
+constexpr int kProcedureLoopBudget = 6;
+constexpr int kMaxCallMultiplier = 12;
+constexpr int kMaxWriteMultiplier = 6;
+constexpr int kMaxDepth = 3;
+
+class Generator {
+public:
+    explicit Generator(uint32_t seed) : random_(seed) {}
+
+    std::string Program() {
+        DeclareData();
+        std::string procedures;
+        const int procedureCount = Below(4);
+        for (int p = 0; p < procedureCount; ++p) {
+            scope_ = "P" + std::to_string(p);
+            procedures += "PROCEDURE " + scope_ + ";\r\n" + Block(0, kProcedureLoopBudget) + ";\r\n";
+            ++callable_;
+        }
+        scope_ = "";
+        std::string main = Block(0, kMainLoopBudget);
+        return (Chance(50) ? "PROGRAM Random;\r\n" : "") + Declarations() + procedures + main + ".\r\n";
+    }
+
+private:
+    int Below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <typename T>
+    const T& Pick(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
+
+    void DeclareData() {
+        for (int i = 0; i < 4; ++i) words_.push_back("W" + std::to_string(i));
+        for (int i = 0; i < 2; ++i) bytes_.push_back("B" + std::to_string(i));
+        arrays_ = {{"V", true, 0, 2 + Below(9)},
+                   {"M", true, 2 + Below(3), 2 + Below(4)},
+                   {"VB", false, 0, 2 + Below(9)},
+                   {"MB", false, 2 + Below(3), 2 + Below(4)}};
+        strings_ = {{"S0", 1 + Below(8)}, {"S1", 4 + Below(20)}};
+        stringArray_ = {"SA", false, 2 + Below(3), 1 + Below(10)};
+    }
+
+    std::string Declarations() const {
+        std::string text = "VAR W0, W1, W2, W3: WORD;\r\n    B0, B1: BYTE;\r\n";
+        for (const Array& a : arrays_)
+            text += "    " + a.name + ": ARRAY" + (a.isWord ? "WORD[" : "BYTE[") +
+                    (a.rows ? std::to_string(a.rows) + ", " : "") + std::to_string(a.columns) + "];\r\n";
+        for (const StringVariable& s : strings_)
+            text += "    " + s.name + ": STRING[" + std::to_string(s.length) + "];\r\n";
+        text += "    SA: ARRAYSTRING[" + std::to_string(stringArray_.rows) + ", " +
+                std::to_string(stringArray_.columns) + "];\r\n";
+        for (const std::string& counter : counters_) text += "    " + counter + ": WORD;\r\n";
+        return text;
+    }
+
+    // Numbers at the edges of words and bytes, small ones, and any.
+    std::string Number() {
+        static const std::vector<std::string> edges = {"0", "1", "2", "3", "7", "8", "10", "255", "256",
+                                                       "32767", "32768", "65534", "65535", "$FF00"};
+        switch (Below(3)) {
+            case 0: return Pick(edges);
+            case 1: return std::to_string(Below(20));
+            default: return std::to_string(Below(65536));
+        }
+    }
+
+    std::string Expression(int depth) {
+        std::string text = Chance(8) ? Concat({Chance(50) ? "-" : "+", Term(depth)}) : Term(depth);
+        for (int terms = Below(depth < 2 ? 3 : 1); terms > 0; --terms)
+            text += Concat({Chance(50) ? " + " : " - ", Term(depth)});
+        return text;
+    }
+
+    std::string Term(int depth) {
+        static const std::vector<std::string> operators = {" * ", " / ", " % "};
+        std::string text = Factor(depth);
+        for (int factors = Below(depth < 2 ? 3 : 1); factors > 0; --factors)
+            text += Concat({Pick(operators), Chance(60) ? Number() : Factor(depth)});
+        return text;
+    }
+
+    std::string Factor(int depth) {
+        int kind = Below(depth < 3 ? 10 : 6);
+        if (kind < 2) return Number();
+        if (kind < 5) return Variable();
+        if (kind == 5) return Chance(5) ? Pick(strings_).name : Variable();
+        if (kind < 8) return Element(Pick(arrays_), depth + 1);
+        return "(" + Expression(depth + 1) + ")";
+    }
+
+    std::string Variable() {
+        std::vector<std::string> names = words_;
+        names.insert(names.end(), bytes_.begin(), bytes_.end());
+        names.insert(names.end(), active_.begin(), active_.end());
+        return Pick(names);
+    }
+
+    // An index of 1..size: a constant, or any expression brought into range.
+    std::string Index(int size, int depth) {
+        if (Chance(40) || depth >= kMaxDepth) return std::to_string(1 + Below(size));
+        return "(" + Expression(depth + 1) + ") % " + std::to_string(size) + " + 1";
+    }
+
+    std::string Element(const Array& a, int depth) {
+        std::string index = Index(a.columns, depth);
+        if (a.rows) index = Index(a.rows, depth) + ", " + index;
+        return a.name + "[" + index + "]";
+    }
+
+    std::string Condition(bool mayBeBare) {
+        static const std::vector<std::string> relations = {" = ", " <> ", " < ", " > ", " <= ", " >= "};
+        if (mayBeBare && Chance(5)) return Expression(1);
+        std::string text = Concat({Factor(1), Pick(relations), Factor(1)});
+        return Chance(15) ? "(" + text + ")" : text;
+    }
+
+    std::string Literal() {
+        static const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,!?-+*/=<>\xC0\xC1\xC2\xDF\xE0\xFF";
+        std::string text;
+        for (int length = Below(7); length > 0; --length) text += characters[Below(characters.size())];
+        return "'" + text + "'";
+    }
+
+    std::string StringFactor(int depth) {
+        switch (Below(3)) {
+            case 0: return Literal();
+            case 1: return Pick(strings_).name;
+            default: return "SA[" + Index(stringArray_.rows, depth) + "]";
+        }
+    }
+
+    std::string StringExpression(int depth) {
+        std::string text = StringFactor(depth);
+        for (int more = Below(3); more > 0; --more) text += " + " + StringFactor(depth);
+        return text;
+    }
+
+    // An argument that starts with a string's name is a string: a number in parentheses is not.
+    std::string NumberArgument() {
+        std::string text = Expression(1);
+        return text[0] == 'S' ? "(" + text + ")" : text;
+    }
+
+    std::string Write(int depth) {
+        std::string arguments;
+        for (int count = 1 + Below(3); count > 0; --count) {
+            if (!arguments.empty()) arguments += ", ";
+            arguments += Chance(50) ? NumberArgument() : StringFactor(depth);
+        }
+        return (Chance(50) ? "WRITELN(" : "WRITE(") + arguments + ")";
+    }
+
+    std::string Counter(char kind) {
+        std::string name = scope_ + kind + std::to_string(loopDepth_);
+        counters_.insert(name);
+        return name;
+    }
+
+    // A loop of at most `trips` passes around a body; the counter may be read inside it.
+    template <typename MakeLoop>
+    std::string Loop(int trips, const std::string& counter, MakeLoop make) {
+        multiplier_ *= trips;
+        ++loopDepth_;
+        active_.push_back(counter);
+        std::string text = make();
+        active_.pop_back();
+        --loopDepth_;
+        multiplier_ /= trips;
+        return text;
+    }
+
+    std::string For(int depth) {
+        const int trips = 1 + Below(5);
+        const std::string counter = Counter('I');
+        const int start = Below(3);
+        // A constant limit may lie below the start: the body then never runs.
+        std::string limit = Chance(50) ? std::to_string(std::max(0, start + Below(trips + 1) - 1))
+                                       : "(" + Expression(1) + ") % " + std::to_string(trips) + " + " +
+                                             std::to_string(start);
+        return Loop(trips, counter, [&] {
+            return "FOR " + counter + " := " + std::to_string(start) + " TO " + limit + " DO\r\n" +
+                   Block(depth + 1, budget_);
+        });
+    }
+
+    std::string While(int depth) {
+        const int trips = 1 + Below(5);
+        const std::string counter = Counter('C');
+        const std::string n = std::to_string(trips);
+        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, counter, [&] {
+            std::string test = Chance(50) ? counter + " < " + n : n + " <> " + counter;
+            return "WHILE " + test + " DO BEGIN\r\n" + Statements(depth + 1) + ";\r\n" + Indent(depth + 2) +
+                   counter + " := " + counter + " + 1\r\n" + Indent(depth + 1) + "END";
+        });
+    }
+
+    std::string Repeat(int depth) {
+        const int trips = 1 + Below(5);
+        const std::string counter = Counter('C');
+        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, counter, [&] {
+            std::string text = "REPEAT\r\n";
+            for (int count = Below(3); count > 0; --count)
+                text += Indent(depth + 2) + Statement(depth + 1) + ";\r\n";
+            return text + Indent(depth + 2) + counter + " := " + counter + " + 1;\r\n" + Indent(depth + 1) +
+                   "UNTIL " + counter + (Chance(50) ? " >= " : " = ") + std::to_string(trips);
+        });
+    }
+
+    std::string If(int depth) {
+        std::string text = Concat({"IF ", Condition(true), " THEN\r\n", Block(depth + 1, budget_)});
+        if (Chance(50)) text += "\r\n" + Indent(depth + 1) + "ELSE\r\n" + Block(depth + 1, budget_);
+        return text;
+    }
+
+    bool LoopFits(int trips) const { return multiplier_ * trips <= budget_; }
+
+    std::string Statement(int depth) {
+        for (;;) {
+            const int kind = Below(100);
+            const bool nests = depth < kMaxDepth;
+            if (kind < 22) return Concat({Pick(words_), " := ", Expression(0)});
+            if (kind < 30) return Concat({Pick(bytes_), " := ", Expression(0)});
+            if (kind < 44) {
+                return Concat({Element(Pick(arrays_), 0), " := ", Expression(0)});
+            }
+            if (kind < 48) return Concat({Pick(strings_).name, " := ", StringExpression(0)});
+            if (kind < 52) return Concat({"SA[", Index(stringArray_.rows, 0), "] := ", StringExpression(0)});
+            if (kind < 64 && nests) return If(depth);
+            if (kind < 72 && nests && LoopFits(5)) return For(depth);
+            if (kind < 77 && nests && LoopFits(5)) return While(depth);
+            if (kind < 82 && nests && LoopFits(5)) return Repeat(depth);
+            if (kind < 90 && multiplier_ <= kMaxWriteMultiplier && (scope_.empty() || loopDepth_ == 0))
+                return Write(0);
+            if (kind < 95 && callable_ > 0 && (scope_.empty() ? multiplier_ <= kMaxCallMultiplier : loopDepth_ == 0))
+                return "P" + std::to_string(Below(callable_));
+            if (kind == 95) return Concat({"GOTOXY((", Expression(1), ") % 64, (", Expression(1), ") % 24)"});
+            if (kind == 96) return "COLOR(" + Expression(1) + ")";
+            if (kind == 97) return "BORDER(" + Expression(1) + ")";
+            if (kind == 98 && depth == 0 && scope_.empty()) return "CLRSCR";
+        }
+    }
+
+    std::string Statements(int depth) {
+        std::string text;
+        for (int count = 1 + Below(depth == 0 ? 8 : 3); count > 0; --count) {
+            if (!text.empty()) text += ";\r\n";
+            text += Indent(depth + 1) + Statement(depth);
+        }
+        return text;
+    }
+
+    // BEGIN ... END; a statement that closes with an IF without ELSE gets its ";" before END.
+    std::string Block(int depth, int budget) {
+        const int outerBudget = budget_;
+        budget_ = budget;
+        std::string text = Indent(depth) + "BEGIN\r\n" + Statements(depth) + ";\r\n" + Indent(depth) + "END";
+        budget_ = outerBudget;
+        return text;
+    }
+
+    // The parts in order: a braced list, unlike the operands of +, is evaluated left to right,
+    // so the program of a seed does not depend on the C++ compiler.
+    static std::string Concat(std::initializer_list<std::string> parts) {
+        std::string text;
+        for (const std::string& part : parts) text += part;
+        return text;
+    }
+
+    static std::string Indent(int depth) { return std::string(2 * depth, ' '); }
+
+    std::mt19937 random_;
+    std::vector<std::string> words_, bytes_;
+    std::vector<Array> arrays_;
+    std::vector<StringVariable> strings_;
+    Array stringArray_;
+    std::set<std::string> counters_;
+    std::vector<std::string> active_;  // counters of the loops around the statement
+    std::string scope_;                // "" in the main block, the procedure's name in one
+    int callable_ = 0;                 // procedures P0 .. P(callable_ - 1) are declared
+    int loopDepth_ = 0;
+    int multiplier_ = 1;
+    int budget_ = kMainLoopBudget;
+};
+
+}  // namespace
+
+std::string GenerateProgram(uint32_t seed) { return Generator(seed).Program(); }
+
+}  // namespace differential
