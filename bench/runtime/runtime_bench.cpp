@@ -45,15 +45,20 @@ const char* const kRightHalfCursor =
 
 const char* const kPrintText = "        ld   bc,(col_screen)\n        call print64\n";
 
-// A string of the library: its length byte, then its font codes (ASCII for capitals).
+// A string of the library: its length byte, then its font codes (ASCII for capitals), 64 to
+// a line.
 std::string StringData(const std::string& label, const std::string& text) {
-    std::string line = label + "\n        defb " + std::to_string(text.size());
-    for (char c : text) line += "," + std::to_string(static_cast<unsigned char>(c));
-    return line + "\n";
+    std::string lines = label + "\n        defb " + std::to_string(text.size()) + "\n";
+    for (size_t i = 0; i < text.size(); ++i)
+        lines += (i % 64 == 0 ? "        defb " : ",") +
+                 std::to_string(static_cast<unsigned char>(text[i])) +
+                 (i % 64 == 63 || i + 1 == text.size() ? "\n" : "");
+    return lines;
 }
 
 const std::string kText64 = "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG, 0123456789 TIMES!!!";
 const std::string kText40 = kText64.substr(0, 40);
+const std::string kText255 = kText64 + kText64 + kText64 + kText64.substr(0, 63);
 
 BenchCase PrintCase(const char* inputs, const char* cursor, const std::string& text,
                     std::optional<int> budget) {
@@ -79,6 +84,17 @@ BenchCase ArithmeticCase(const char* routine, const char* inputs, int left, int 
                  "\n",
              call, ""},
             1, 8, budget};
+}
+
+// A string relation as the program makes it: the left operand pushed, the right in HL.
+BenchCase CompareCase(const char* inputs, const std::string& left, const std::string& right,
+                      int units, int budget) {
+    return {"compare_string", inputs,
+            {"",
+             "        ld   hl,bench_left\n        push hl\n        ld   hl,bench_right\n"
+             "        pop  de\n        call compare_string\n",
+             StringData("bench_left", left) + StringData("bench_right", right)},
+            units, 8, budget};
 }
 
 // The window cells as WINDOW(column, row, width, height) sets them, before a call of window.
@@ -137,6 +153,10 @@ std::vector<BenchCase> Cases() {
           "        call add_string\n",
           StringData("bench_text", kText40) + "bench_target\n        defs 256\n"},
          1, 8, 900},
+        CompareCase("two equal 255-character strings, per code", kText255, kText255, 255, 50),
+        CompareCase("two empty strings", "", "", 1, 200),
+        CompareCase("the left longer, its first code greater", "BANANA", "APPLE", 1, 200),
+        CompareCase("the left shorter, its first code less", "APPLE", "BANANA", 1, 200),
     };
 }
 

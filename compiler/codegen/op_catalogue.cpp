@@ -150,8 +150,11 @@ const OpTemplate kCatalogue[] = {
     {{"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
       "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
      kReadNumberSections, {0, kRegHL, kEveryRegister & ~kRegHL}, true},
-    /* 56 */ {},
-    /* 57 */ {},
+    /* 56 opPushString: the left operand's address waits while the right one is computed */
+    {{"ld    hl,{text}", "push  hl"}, {}, {kStack, kRegHL | kStack, 0}},
+    /* 57 opCompareString: HL, zero and carry as opGreater leaves them */
+    {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {libAddString},
+     {kStack, kRegHL | kFlagCarry | kFlagZero | kStack, kRegA | kRegBC | kRegDE | kFlagsOther}},
     /* 58 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
        line {text}: index - 1 + 65536 - bound carries exactly then. The jump holds only for
        these lines. A bound of 0 is checked as 1 with HL = 0. */

@@ -1,8 +1,9 @@
 // Arithmetic and relational expressions. Every value is a 16-bit word in HL; a binary
 // operator pushes its left operand and its fragment pops it again. A relational operator
-// yields no value: it jumps to ExitLabel when its comparison is false, so it may stand only
-// where the jump leaves the stack as the condition found it: in a condition, outside the
-// right operand of any operator and outside array indexes.
+// jumps to ExitLabel when its comparison is false, so relations stand only at the top of a
+// condition, where the jump leaves the stack as the condition found it; there they bind
+// loosest and compare whole arithmetic expressions. Parentheses keep the top; the right
+// operand of any operator, whose left operand waits on the stack, and an index do not.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -50,13 +51,8 @@ void CompileSubtract(CompilerState& state) {
 void CompileMulOperator(CompilerState& state, uint8_t token, uint8_t op) {
     ExpectToken(state, token);
     NoRelations leftOperandPushed(state);
-    CompileRelation(state);
-    EmitOp(state, op);
-}
-
-void CompileRightFactor(CompilerState& state) {
-    NoRelations leftOperandPushed(state);
     CompileFactor(state);
+    EmitOp(state, op);
 }
 
 // ">=" must let equality fall through: its zero test jumps over the carry test to a local
@@ -73,7 +69,8 @@ void CompileGreaterEqualJumps(CompilerState& state) {
     EmitOp(state, opLabel, 0, local);
 }
 
-// After opGreater: zero set when left = right, carry set when left > right.
+}  // namespace
+
 void CompileRelationJumps(CompilerState& state, uint8_t relation) {
     const std::string& exit = state.ExitLabel;
     switch (relation) {
@@ -89,8 +86,6 @@ void CompileRelationJumps(CompilerState& state, uint8_t relation) {
     }
 }
 
-}  // namespace
-
 void CompileCondition(CompilerState& state) {
     state.RelationsAllowed = true;
     CompileExpression(state);
@@ -99,8 +94,16 @@ void CompileCondition(CompilerState& state) {
 
 void CompileExpression(CompilerState& state) {
     NestingGuard guard(state);
+    CompileSimpleExpression(state);
+    if (!IsRelOp(state.Token)) return;
+    if (!state.RelationsAllowed) AbortCompile(state, kRelationNotAllowed);
+    do CompileRelation(state);
+    while (IsRelOp(state.Token));
+}
+
+void CompileSimpleExpression(CompilerState& state, FirstFactor first) {
     if (IsAddOp(state.Token)) EmitOp(state, opLoadZero);
-    else CompileTerm(state);
+    else CompileTerm(state, first);
     while (IsAddOp(state.Token)) {
         EmitOp(state, opPush);
         if (state.Token == tkPlus) CompileAdd(state);
@@ -108,8 +111,8 @@ void CompileExpression(CompilerState& state) {
     }
 }
 
-void CompileTerm(CompilerState& state) {
-    CompileRelation(state);
+void CompileTerm(CompilerState& state, FirstFactor first) {
+    CompileFactor(state, first);
     while (IsMulOp(state.Token)) {
         EmitOp(state, opPush);
         switch (state.Token) {
@@ -120,23 +123,26 @@ void CompileTerm(CompilerState& state) {
     }
 }
 
+// The left operand, a number, is in HL; a string may not be the right one.
 void CompileRelation(CompilerState& state) {
-    CompileFactor(state);
-    if (!IsRelOp(state.Token)) return;
-    do {
-        if (!state.RelationsAllowed) AbortCompile(state, kRelationNotAllowed);
-        EmitOp(state, opPush);
-        uint8_t relation = state.Token;
-        ExpectToken(state, relation);
-        CompileRightFactor(state);
-        EmitOp(state, opGreater);
-        CompileRelationJumps(state, relation);
-    } while (IsRelOp(state.Token));
-    // A < B + 1 would add 1 to the comparison's difference, not to B.
-    if (IsAddOp(state.Token) || IsMulOp(state.Token)) AbortCompile(state, kRelationNotAllowed);
+    EmitOp(state, opPush);
+    uint8_t relation = state.Token;
+    ExpectToken(state, relation);
+    {
+        NoRelations leftOperandPushed(state);
+        CompileSimpleExpression(state, FirstFactor::Number);
+    }
+    EmitOp(state, opGreater);
+    CompileRelationJumps(state, relation);
 }
 
-void CompileFactor(CompilerState& state) {
+void CompileFactor(CompilerState& state, FirstFactor first) {
+    bool stringsMatter = state.RelationsAllowed || first == FirstFactor::Number;
+    if (stringsMatter && StartsStringOperand(state)) {
+        if (state.RelationsAllowed) CompileStringRelationOrFactor(state);
+        else CompileFactorRefusingStrings(state);
+        return;
+    }
     switch (state.Token) {
         case tkLParen:
             ExpectToken(state, tkLParen);

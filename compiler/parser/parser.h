@@ -10,19 +10,39 @@ namespace velmar {
 void CompileExpression(CompilerState& state);
 // The condition of IF, WHILE or UNTIL: the one expression whose relations may jump.
 void CompileCondition(CompilerState& state);
-void CompileTerm(CompilerState& state);
+// Whether the first factor of an expression may be a string: never as the right operand of
+// a relation whose left operand is a number.
+enum class FirstFactor { Any, Number };
+void CompileSimpleExpression(CompilerState& state, FirstFactor first = FirstFactor::Any);
+void CompileTerm(CompilerState& state, FirstFactor first = FirstFactor::Any);
 void CompileRelation(CompilerState& state);
-void CompileFactor(CompilerState& state);
+void CompileFactor(CompilerState& state, FirstFactor first = FirstFactor::Any);
+// After a comparison that leaves the flags as opGreater does (zero when left = right, carry
+// when left > right): the relational operator's jumps to ExitLabel, taken when it is false.
+void CompileRelationJumps(CompilerState& state, uint8_t relation);
+
 // Pushes the address of element [i] or [i, j] of a word or byte array; the current token is "[".
 void CompileElementAddress(CompilerState& state, int32_t symbolRow);
 // "[" index "]" of a string array: stores the element's address in addr_array_string.
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
 
+// String relations at the top of a condition.
+// A string literal, or the name of a STRING or an ARRAYSTRING.
+bool StartsStringOperand(CompilerState& state);
+// At the top of a condition: a string operand followed by a relational operator is compared
+// as a string; otherwise a STRING is a word factor, an ARRAYSTRING without index a byte one.
+void CompileStringRelationOrFactor(CompilerState& state);
+// The first factor of a number relation's right operand, where a string may not stand.
+void CompileFactorRefusingStrings(CompilerState& state);
+
 // String expressions and the statement that starts with a name.
 // The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
 uint8_t DeclaredCapacity(const SymbolRec& symbol);
-// Clears string_temp and appends a string expression's operands to it.
-void CompileStringInTemp(CompilerState& state);
+// Clears string_temp and appends a string expression's operands to it; `literalRead`, when
+// not empty, is the label of its first operand, a literal already read.
+void CompileStringInTemp(CompilerState& state, const std::string& literalRead = "");
+// Pools the current string literal, consumes it and gives its label.
+std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);

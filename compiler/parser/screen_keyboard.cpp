@@ -11,22 +11,26 @@ namespace velmar {
 
 namespace {
 
-// A string argument is built in string_temp, then printed.
+// A literal alone is printed where it is; a string expression is built in string_temp, then
+// printed.
 void CompileWriteArgument(CompilerState& state) {
+    std::string literalRead;
     if (state.Token == tkString) {
-        std::string label = AddStringConst(state, state.TokenText);
-        ExpectToken(state, tkString);
-        EmitOp(state, opPrintString, 0, label);
-        return;
-    }
-    int32_t type = SymbolType(state, "_" + state.TokenText);
-    if (type == tString || type == tArrayString) {
-        CompileStringInTemp(state);
-        EmitOp(state, opPrintString, 0, state.StringTarget);
+        literalRead = ReadStringLiteral(state);
+        if (state.Token != tkPlus) {
+            EmitOp(state, opPrintString, 0, literalRead);
+            return;
+        }
     } else {
-        CompileExpression(state);
-        EmitOp(state, opPrintNumber);
+        int32_t type = SymbolType(state, "_" + state.TokenText);
+        if (type != tString && type != tArrayString) {
+            CompileExpression(state);
+            EmitOp(state, opPrintNumber);
+            return;
+        }
     }
+    CompileStringInTemp(state, literalRead);
+    EmitOp(state, opPrintString, 0, state.StringTarget);
 }
 
 // A line typed into a string takes at most the characters the string holds; a number is

@@ -25,6 +25,15 @@ void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
     EmitOp(state, opStoreVar, 0, variable);
 }
 
+// Statements up to `closing`, which is left current. Semicolons are optional separators:
+// the grammar finds where each statement ends.
+void CompileStatementsUntil(CompilerState& state, uint8_t closing) {
+    while (state.Token != closing) {
+        if (state.Token == tkSemicolon) NextToken(state);
+        else CompileStatement(state);
+    }
+}
+
 }  // namespace
 
 void CompileStatement(CompilerState& state) {
@@ -51,10 +60,7 @@ void CompileStatement(CompilerState& state) {
 
 void CompileBlock(CompilerState& state) {
     ExpectToken(state, tkBegin);
-    while (state.Token != tkEnd) {
-        if (state.Token == tkSemicolon) NextToken(state);
-        else CompileStatement(state);
-    }
+    CompileStatementsUntil(state, tkEnd);
     ExpectToken(state, tkEnd);
 }
 
@@ -66,13 +72,13 @@ void CompileIf(CompilerState& state) {
     CompileCondition(state);
     ExpectToken(state, tkThen);
     CompileStatement(state);
-    if (state.Token == tkSemicolon) {
-        EmitOp(state, opLabel, 0, elseLabel);
-    } else {
+    if (state.Token == tkElse) {
         ExpectToken(state, tkElse);
         EmitOp(state, opJump, 0, endLabel);
         EmitOp(state, opLabel, 0, elseLabel);
         CompileStatement(state);
+    } else {
+        EmitOp(state, opLabel, 0, elseLabel);
     }
     EmitOp(state, opLabel, 0, endLabel);
 }
@@ -96,10 +102,7 @@ void CompileRepeat(CompilerState& state) {
     state.ExitLabel = exitLabel;
     std::string loopLabel = NewLabel(state);
     EmitOp(state, opLabel, 0, loopLabel);
-    while (state.Token != tkUntil) {
-        CompileStatement(state);
-        ExpectToken(state, tkSemicolon);
-    }
+    CompileStatementsUntil(state, tkUntil);
     ExpectToken(state, tkUntil);
     state.ExitLabel = loopLabel;
     CompileCondition(state);

@@ -35,6 +35,19 @@ void AppendOperand(CompilerState& state, const std::string& source) {
     held.Pending.clear();
 }
 
+// An empty literal appends nothing.
+void AppendLiteral(CompilerState& state, const std::string& label) {
+    if (state.StringConsts.LastLength() != 0) AppendOperand(state, label);
+}
+
+// "+" operand, any number of times.
+void CompileFurtherStringOperands(CompilerState& state) {
+    while (state.Token == tkPlus) {
+        ExpectToken(state, tkPlus);
+        CompileStringFactor(state);
+    }
+}
+
 // Clears `target`, then appends string_temp to it.
 void CopyStringTemp(CompilerState& state, const std::string& target, uint8_t capacity) {
     EmitOp(state, opClearString, 0, target);
@@ -87,6 +100,14 @@ void CompileStringArrayAssignment(CompilerState& state, int32_t row) {
     MarkLibrarySection(state, libPutAddrArrayString);
 }
 
+// A VOID variable has no code of its own to call.
+void RefuseVoidVariableCall(CompilerState& state) {
+    if (state.Token != tkIdent) return;
+    int32_t row = SymbolIndex(state, "_" + state.TokenText);
+    if (row >= 0 && state.Symbols[row].VarType == tVoid && state.Symbols[row].IsVar)
+        AbortCompile(state, "Illegal variable type");
+}
+
 }  // namespace
 
 uint8_t DeclaredCapacity(const SymbolRec& symbol) {
@@ -94,18 +115,24 @@ uint8_t DeclaredCapacity(const SymbolRec& symbol) {
     return static_cast<uint8_t>(std::min<uint16_t>(length, kStringTempCapacity));
 }
 
-void CompileStringInTemp(CompilerState& state) {
+void CompileStringInTemp(CompilerState& state, const std::string& literalRead) {
     EmitOp(state, opClearString, 0, kStringTemp);
     SetStringTarget(state, kStringTemp, kStringTempCapacity);
-    CompileStringExpression(state);
+    if (literalRead.empty()) CompileStringFactor(state);
+    else AppendLiteral(state, literalRead);
+    CompileFurtherStringOperands(state);
     MarkLibrarySection(state, libPutStringTemp);
+}
+
+std::string ReadStringLiteral(CompilerState& state) {
+    std::string label = AddStringConst(state, state.TokenText);
+    ExpectToken(state, tkString);
+    return label;
 }
 
 void CompileStringFactor(CompilerState& state) {
     if (state.Token == tkString) {
-        std::string label = AddStringConst(state, state.TokenText);
-        ExpectToken(state, tkString);
-        if (state.StringConsts.LastLength() != 0) AppendOperand(state, label);
+        AppendLiteral(state, ReadStringLiteral(state));
         return;
     }
     if (state.Token != tkIdent) AbortCompile(state, "Invalid string expression");
@@ -125,14 +152,12 @@ void CompileStringFactor(CompilerState& state) {
 
 void CompileStringExpression(CompilerState& state) {
     CompileStringFactor(state);
-    while (state.Token == tkPlus) {
-        ExpectToken(state, tkPlus);
-        CompileStringFactor(state);
-    }
+    CompileFurtherStringOperands(state);
 }
 
 void CompileAssignment(CompilerState& state) {
     int64_t line = state.ErrorLine;
+    RefuseVoidVariableCall(state);
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     if (row < 0) ReportExpected(state, "identifier");

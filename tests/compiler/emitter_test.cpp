@@ -139,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
                   "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
                  {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20}},
-        EmitCase{56, 0, "", {}, {}},
+        EmitCase{56, 0, "_STR3", {"ld    hl,_STR3", "push  hl"}, {}},
+        EmitCase{57, 0, "(addr_array_string)",
+                 {"ld    hl,(addr_array_string)", "pop   de", "call  compare_string"}, {16}},
+        EmitCase{58, 0, "", {}, {}},
         EmitCase{255, 0, "", {}, {}}));
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {

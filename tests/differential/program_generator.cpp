@@ -134,8 +134,15 @@ private:
     std::string Condition(bool mayBeBare) {
         static const std::vector<std::string> relations = {" = ", " <> ", " < ", " > ", " <= ", " >= "};
         if (mayBeBare && Chance(5)) return Expression(1);
-        std::string text = Concat({Factor(1), Pick(relations), Factor(1)});
+        std::string text = Concat({RelationOperand(), Pick(relations), RelationOperand()});
         return Chance(15) ? "(" + text + ")" : text;
+    }
+
+    // A STRING beside a relational operator is compared as a string: in parentheses it is
+    // the word it is elsewhere.
+    std::string RelationOperand() {
+        std::string text = Factor(1);
+        return text[0] == 'S' ? "(" + text + ")" : text;
     }
 
     std::string Literal() {

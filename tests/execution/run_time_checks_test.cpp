@@ -89,6 +89,10 @@ std::vector<StopCase> StopCases() {
     cases.push_back({"ConstantIndex", "A: ARRAYWORD[5]", "A[6] := 4660;", kIndexStop});
     cases.push_back({"RowRightColumnWrong", "A: ARRAYWORD[3, 4]", "A[3, 5] := 1;", kIndexStop});
     cases.push_back({"RowWrongColumnRight", "A: ARRAYBYTE[3, 4]", "A[4, 1] := 1;", kIndexStop});
+    cases.push_back({"StringRelationLeft", "A: ARRAYSTRING[5, 3]", "I := 0; IF A[I] = S THEN X := 1;",
+                     kIndexStop});
+    cases.push_back({"StringRelationRight", "A: ARRAYSTRING[5, 3]", "I := 6; IF S < A[I] THEN X := 1;",
+                     kIndexStop});
     cases.push_back({"NoElements", "A: ARRAYWORD[0]", "X := A[1];", kIndexStop});
     cases.push_back({"RunawayRecursion", "A: ARRAYWORD[5]", "P;", "STACK OVERFLOW IN LINE 2"});
     return cases;

@@ -80,6 +80,12 @@ inline std::string AppendString(const std::string& source, const std::string& ta
     return Code({"ld    de," + source, "ld    hl," + target, "ld    a," + capacity,
                  "call  add_string"});
 }
+inline std::string PushString(const std::string& operand) {
+    return Code({"ld    hl," + operand, "push  hl"});
+}
+inline std::string CompareString(const std::string& operand) {
+    return Code({"ld    hl," + operand, "pop   de", "call  compare_string"});
+}
 inline const std::string kSaveStringTarget = Code({"ld    hl,(addr_array_string)", "push  hl"});
 inline const std::string kRestoreStringTarget =
     Code({"pop   hl", "ld    (addr_array_string),hl"});

@@ -1,6 +1,7 @@
 // Arithmetic and relational expressions: operators, precedence, signs, array elements.
 #include "tests/golden/catalogue_lines.h"
 #include "tests/golden/fragment_case.h"
+#include "tests/support/compiled_program.h"
 
 namespace velmar_test {
 namespace {
@@ -98,9 +99,55 @@ const MainBlockCase kExpressions[] = {
             kGreater + LogicalNot("L0"))},
     {"ConditionWithoutRelationWritesNoJump", kVars, "IF X THEN X := 1;",
      IfThen(LoadWord("_X"))},
+    {"RelationBindsLoosest", kVars, "IF A % 15 = 0 THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + Const("15") + kModulo + kPush + Const("0") + kGreater +
+            LogicalNot("L0"))},
+    {"RightOperandIsAWholeExpression", kVars, "IF A < B + 1 THEN X := 1;",
+     IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + Const("1") + kAdd + kGreater +
+            Logical("L0") + IfJumpTo("L0"))},
 };
 
 INSTANTIATE_TEST_SUITE_P(Expressions, Fragment, testing::ValuesIn(kExpressions), CaseName);
+
+// A relation at the top of a condition compares whole arithmetic expressions: each form
+// compiles to the bytes of its twin with both operands in parentheses.
+struct PrecedenceTwins {
+    std::string name, form, parenthesised;
+};
+
+void PrintTo(const PrecedenceTwins& c, std::ostream* out) { *out << c.form; }
+
+class RelationPrecedence : public testing::TestWithParam<PrecedenceTwins> {};
+
+TEST_P(RelationPrecedence, CompilesAsTheParenthesisedForm) {
+    const PrecedenceTwins& c = GetParam();
+    Compilation form = CompileSource(ProgramSource(kVars, c.form));
+    Compilation twin = CompileSource(ProgramSource(kVars, c.parenthesised));
+    ASSERT_TRUE(form.compiled) << "(" << form.errorLine << ") " << form.errorMessage;
+    ASSERT_TRUE(twin.compiled) << "(" << twin.errorLine << ") " << twin.errorMessage;
+    EXPECT_EQ(form.output, twin.output);
+}
+
+const PrecedenceTwins kPrecedenceTwins[] = {
+    {"Modulo", "IF A % 15 = 0 THEN X := 1;", "IF (A % 15) = (0) THEN X := 1;"},
+    {"ProductLeft", "WHILE A * A <= B DO A := A + 1", "WHILE (A * A) <= (B) DO A := A + 1"},
+    {"SignAndElements", "REPEAT UNTIL -A + 5 >= T[2] * 3", "REPEAT UNTIL (-A + 5) >= (T[2] * 3)"},
+    {"SumLeft", "IF A + B > C THEN X := 1;", "IF (A + B) > (C) THEN X := 1;"},
+    {"BothSides", "IF A - B / 2 <> C * 3 - 1 THEN X := 1;",
+     "IF (A - B / 2) <> (C * 3 - 1) THEN X := 1;"},
+    {"Chain", "IF A < B + 1 = X THEN X := 1;", "IF (A) < (B + 1) = (X) THEN X := 1;"},
+    {"ParenthesisedRelationLeft", "IF (A < B) + 1 <> X THEN X := 1;",
+     "IF ((A < B) + 1) <> (X) THEN X := 1;"},
+    {"InsideParentheses", "IF (A + 1 > B) THEN X := 1;", "IF ((A + 1) > (B)) THEN X := 1;"},
+    {"StringBeforeArithmetic", "IF S * 2 >= A THEN X := 1;", "IF (S * 2) >= (A) THEN X := 1;"},
+    {"ChainAfterAStringRelation", "IF S = S = A + 1 THEN X := 1;",
+     "IF (S = S) = (A + 1) THEN X := 1;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Expressions, RelationPrecedence, testing::ValuesIn(kPrecedenceTwins),
+                         [](const testing::TestParamInfo<PrecedenceTwins>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace velmar_test

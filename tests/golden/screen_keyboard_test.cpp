@@ -34,6 +34,14 @@ const MainBlockCase kScreenAndKeyboard[] = {
                 AppendString("_STR0", "string_temp", "255") + Const("2") +
                 StringElementAddress("11", "_Z") + AppendString(kElement, "string_temp", "255"))},
     {"WriteEmptyLiteral", kVars, "WRITE('')", PrintString("_STR0")},
+    {"WriteLiteralFirstInAStringExpression", kVars, "WRITELN('Hello ' + S + '!', 'x')",
+     StringTemp(AppendString("_STR0", "string_temp", "255") +
+                AppendString("_S", "string_temp", "255") +
+                AppendString("_STR1", "string_temp", "255")) +
+         PrintString("_STR2") + kNewLine},
+    {"WriteLiteralsJoined", kVars, "WRITE('a' + Z[1] + '')",
+     StringTemp(AppendString("_STR0", "string_temp", "255") + Const("1") +
+                StringElementAddress("11", "_Z") + AppendString(kElement, "string_temp", "255"))},
     {"ReadByte", kVars, "READ(N)", ReadNumber("_N")},
     {"ReadTrailingCommaAccepted", kVars, "READ(N,)", ReadNumber("_N")},
     {"ReadlnStringAndByte", kVars, "READLN(S, N)",

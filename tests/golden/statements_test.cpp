@@ -34,6 +34,15 @@ const MainBlockCase kStatements[] = {
      Compare("_A", "_B") + LogicalNot("L0") + Compare("_A", "_C") + LogicalNot("L2") +
          Assign("_X", "1") + Jump("L3") + Label("L2") + Assign("_X", "2") + Label("L3") +
          Label("L0") + Label("L1")},
+    {"IfWithoutElseBeforeEnd", kVars, "BEGIN IF A = B THEN X := 1 END",
+     Compare("_A", "_B") + LogicalNot("L0") + Assign("_X", "1") + Label("L0") + Label("L1")},
+    {"IfWithoutElseBeforeUntil", kVars, "REPEAT IF A = B THEN X := 1 UNTIL X = 1",
+     Label("L1") + Compare("_A", "_B") + LogicalNot("L2") + Assign("_X", "1") + Label("L2") +
+         Label("L3") + LoadWord("_X") + kPush + Const("1") + kGreater + LogicalNot("L1") +
+         Label("L0")},
+    {"IfWithoutElseBeforeAStatement", kVars, "IF A = B THEN X := 1 X := 2",
+     Compare("_A", "_B") + LogicalNot("L0") + Assign("_X", "1") + Label("L0") + Label("L1") +
+         Assign("_X", "2")},
     {"While", kVars, "WHILE I < 10 DO I := I + 1",
      Label("L0") + LoadWord("_I") + kPush + Const("10") + kGreater + Logical("L1") +
          IfJumpTo("L1") + kIncrementI + Jump("L0") + Label("L1")},
@@ -46,6 +55,11 @@ const MainBlockCase kStatements[] = {
     {"Repeat", kVars, "REPEAT I := I + 1; UNTIL I = 10",
      Label("L1") + kIncrementI + LoadWord("_I") + kPush + Const("10") + kGreater +
          LogicalNot("L1") + Label("L0")},
+    {"RepeatWithoutSemicolons", kVars, "REPEAT I := I + 1 X := I UNTIL I = 10",
+     Label("L1") + kIncrementI + LoadWord("_I") + StoreWord("_X") + LoadWord("_I") + kPush +
+         Const("10") + kGreater + LogicalNot("L1") + Label("L0")},
+    {"RepeatWithOnlySemicolons", kVars, "REPEAT ;; UNTIL A = B",
+     Label("L1") + Compare("_A", "_B") + LogicalNot("L1") + Label("L0")},
     {"RepeatWithEmptyBody", kVars, "REPEAT UNTIL A = B",
      Label("L1") + Compare("_A", "_B") + LogicalNot("L1") + Label("L0")},
     {"RepeatBodyIfDoesNotRedirectUntil", kVars, "REPEAT IF A = B THEN X := 1; UNTIL A > B",
@@ -83,6 +97,7 @@ const MainBlockCase kStatements[] = {
          LoadWord("__1") + StoreWord("__")},
     {"ProcedureCall", "X: WORD;\r\nPROCEDURE Show; BEGIN END;", "Show; show",
      Code({"call   _SHOW", "call   _SHOW"})},
+    {"VoidVariableNeverCalled", "V: VOID; X: WORD;", "X := 1", Assign("_X", "1")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Statements, Fragment, testing::ValuesIn(kStatements), CaseName);

@@ -1,37 +1,18 @@
-; Runs add_string over a table of cases and checks the destination after each call: its
+; add_string over a table of cases: checks the destination after each call: its
 ; length byte, its old characters, the characters appended, and every byte behind them up
 ; to the end of its 256-byte buffer. The test appends the _add_string section and the table
 ; (case_count, cases: records of old length, source length, capacity, characters
 ; appended, new length, source is the destination).
-        org  23900
-        di
-        push ix
-        ld   hl,src+1           ; the source's characters: 1, 2, ..., 255
+
+; check_setup: the source's characters are 1, 2, ..., 255.
+check_setup
+        ld   hl,src+1
         ld   a,1
 init_source
         ld   (hl),a
         inc  hl
         inc  a
         jr   nz,init_source
-        ld   ix,cases
-        ld   hl,(case_count)
-next_case
-        push hl
-        call run_case
-        pop  hl
-        jr   nz,failed
-        ld   de,6
-        add  ix,de
-        dec  hl
-        ld   a,h
-        or   l
-        jr   nz,next_case
-        ld   a,1
-        ld   (passed),a
-failed
-        ld   (failed_case),ix
-        pop  ix
-        ei
         ret
 
 ; run_case: IX -> case. The destination holds the old length in "B"s, then "C"s; the
@@ -117,10 +98,6 @@ cb_byte
         inc  hl
         jr   cb_byte
 
-passed
-        defb 0
-failed_case
-        defw 0
 src
         defb 0
         defs 255

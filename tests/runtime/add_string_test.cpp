@@ -1,11 +1,7 @@
 // add_string over every combination of old length, source length and capacity that
 // matters (empty, one, around a 16-character LDI block, full), appending to another string
 // and to the destination itself, checked byte by byte on the emulated Spectrum.
-#include "tape/assembler.h"
-#include "tape/file_io.h"
-#include "tests/support/temp_folder.h"
-#include "tools/zxrun/program_run.h"
-#include "tools/zxrun/rom_boot.h"
+#include "tests/runtime/library_check.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +11,6 @@
 #include <vector>
 
 namespace {
-
-using namespace zxrun;
 
 struct AppendCase {
     int oldLength, sourceLength, capacity;
@@ -42,13 +36,6 @@ std::vector<AppendCase> Cases() {
     return cases;
 }
 
-// The library's section: from its marker line to the next marker.
-std::string LibrarySection(const std::string& library, const std::string& name) {
-    size_t start = library.find("; ===== " + name + " ");
-    size_t end = library.find("\n; ===== ", start + 1);
-    return library.substr(start, end - start + 1);
-}
-
 std::string CaseTable(const std::vector<AppendCase>& cases) {
     std::ostringstream table;
     table << "case_count\n        defw " << cases.size() << "\ncases\n";
@@ -61,18 +48,12 @@ std::string CaseTable(const std::vector<AppendCase>& cases) {
 
 TEST(AddString, AppendsWhatFitsAndWritesNothingBeyond) {
     std::vector<AppendCase> cases = Cases();
-    velmar_test::TempFolder folder;
-    tape::WriteFileBytes("check.asm",
-                         tape::ReadFileBytes(CHECKER_DIR "/add_string_check.asm") +
-                             LibrarySection(tape::ReadFileBytes(LIBRARY_PATH), "_add_string") +
-                             CaseTable(cases));
-    tape::Assembly assembly = tape::Assemble("check.asm");
-    RunResult run = RunProgram(BootRom(kDefaultRomPath), assembly.code, {{}, 1000});
-    ASSERT_TRUE(run.returned);
-    EXPECT_TRUE(run.brokenRules.empty());
-    if (run.memory[*tape::FindSymbol(assembly.symbols, "passed")] == 1) return;
-    uint16_t failed = ReadWord(run.memory, *tape::FindSymbol(assembly.symbols, "failed_case"));
-    const AppendCase& c = cases.at((failed - *tape::FindSymbol(assembly.symbols, "cases")) / 6);
+    velmar_test::LibraryCheck check =
+        velmar_test::RunLibraryCheck("add_string_check.asm", "_add_string", CaseTable(cases), 6);
+    ASSERT_TRUE(check.run.returned);
+    EXPECT_TRUE(check.run.brokenRules.empty());
+    if (!check.failedRecord) return;
+    const AppendCase& c = cases.at(*check.failedRecord);
     ADD_FAILURE() << "old length " << c.oldLength << ", source length "
                   << (c.toItself ? c.oldLength : c.sourceLength) << (c.toItself ? " (itself)" : "")
                   << ", capacity " << c.capacity;

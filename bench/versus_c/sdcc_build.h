@@ -1,0 +1,22 @@
+// Building a C kernel with Debian's SDCC for the Spectrum: our own crt0 at 23900 that jumps to
+// main, the kernel's globals at 49152, and only what the kernel calls from SDCC's library.
+#pragma once
+
+#include "tape/symbols.h"
+
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+struct CProgram {
+    std::string code;     // the bytes from 23900 on
+    tape::Symbols symbols;
+    int kernelBytes = 0;  // the kernel's own code, without crt0 and SDCC's library routines
+};
+
+// sdcc -mz80 --opt-code-speed --reserve-regs-iy. Throws std::runtime_error with SDCC's
+// messages when a step fails.
+CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0);
+
+}  // namespace bench
