@@ -53,6 +53,7 @@ TEST_P(EmitterTest, WritesTheCatalogueLinesAndMarksSections) {
 }
 
 const std::set<int> kPrintNumber = {1, 2, 3, 4, 5, 8, 9, 10, 11};
+const std::set<int> kChecks = {1, 2, 3, 4, 5, 8, 9, 10, 11, 21};  // a stop prints as WRITE does
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, EmitterTest,
@@ -142,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
         EmitCase{56, 0, "_STR3", {"ld    hl,_STR3", "push  hl"}, {}},
         EmitCase{57, 0, "(addr_array_string)",
                  {"ld    hl,(addr_array_string)", "pop   de", "call  compare_string"}, {16}},
-        EmitCase{58, 0, "", {}, {}},
+        EmitCase{58, 5, "12",
+                 {"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-5", "add   hl,bc", "ex    de,hl",
+                  "jp    nc,$+9", "ld    hl,12", "jp    index_out_of_range"}, kChecks},
+        EmitCase{59, 0, "12",
+                 {"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,12",
+                  "jp    stack_overflow"}, kChecks},
+        EmitCase{60, 0, "", {"ld    (program_sp),sp"}, {}},
+        EmitCase{61, 0, "", {}, {}},
         EmitCase{255, 0, "", {}, {}}));
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {
