@@ -18,15 +18,20 @@
 namespace {
 
 const char kProgram[] = "velmarc";
-const char kUsageLine[] = "usage: velmarc [-h | --help | --version] [-C | --checks] [--tap] [--] FILE.prg";
+const char kUsageLine[] =
+    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [--tap] [--] FILE.prg";
 
 const char kHelp[] =
     "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
     "sections of the run-time library libasm.lib that the program uses. The listing is\n"
     "written to error.prg in the current folder.\n"
     "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
+    "\n-O (--optimise) writes faster code for the same program: fewer loads, stores and\n"
+    "stack moves, cheaper loops and multiplications. The program does what it does\n"
+    "without -O, only faster, and its code is never larger.\n"
     "\n--tap also assembles FILE.prg.asm with pasmo and writes the tape FILE.tap: a BASIC\n"
-    "loader that runs on its own after LOAD \"\", and the code for 23900.\n"
+    "loader that runs on its own after LOAD \"\", and the code for 23900 (with -O, the\n"
+    "optimised code).\n"
     "\n-C, --checks builds a program for testing: at run time it checks every array index\n"
     "against its bound and, at every procedure call, that the stack keeps 128 bytes clear of\n"
     "the variables. A failed check prints \"Index out of range in line N\" or \"Stack\n"

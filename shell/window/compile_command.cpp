@@ -12,11 +12,13 @@
 
 namespace velmar {
 
-std::optional<int> RunCompileCommand() {
+std::optional<int> RunCompileCommand(bool optimise) {
     std::optional<std::string> source = ChooseSourceFile();
     if (!source) return std::nullopt;
+    CompileRequest request{*source, InstalledLibraryPath()};
+    request.optimise = optimise;
     try {
-        CompileFile({*source, InstalledLibraryPath()});
+        CompileFile(request);
         ShowMessageBox(SuccessMessage(*source));
         return kExitSuccess;
     } catch (const CompileError& error) {

@@ -21,6 +21,8 @@ const int kTitleBar = 23;
 const int kClientWidth = 252 - 2 * kBorder;
 const int kClientHeight = 107 - kTitleBar - kBorder;
 const int kButtonX = 32, kButtonY = 16, kButtonWidth = 169, kButtonHeight = 25;
+// The check box under the button, its left edge in line with the button's.
+const int kCheckY = 48, kCheckWidth = 100, kCheckHeight = 20;
 
 // _MOTIF_WM_HINTS: may be moved and closed; border, title and window menu.
 const long kMotifHints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
@@ -33,7 +35,9 @@ MainWindow::MainWindow(double scale)
       scale_(scale),
       button_(std::lround(kButtonX * scale), std::lround(kButtonY * scale),
               std::lround(kButtonWidth * scale), std::lround(kButtonHeight * scale),
-              "Select and compile file") {
+              "Select and compile file"),
+      optimise_(std::lround(kButtonX * scale), std::lround(kCheckY * scale), std::lround(kCheckWidth * scale),
+                std::lround(kCheckHeight * scale), "Optimise") {
     end();
     xclass("velmar");
     button_.callback(OnButton, this);
@@ -68,7 +72,7 @@ void MainWindow::MarkAsDialog() {
 
 void MainWindow::OnButton(Fl_Widget*, void* window) {
     MainWindow& self = *static_cast<MainWindow*>(window);
-    if (std::optional<int> exitCode = RunCompileCommand()) {
+    if (std::optional<int> exitCode = RunCompileCommand(self.optimise_.value() != 0)) {
         self.exitCode_ = *exitCode;
         self.hide();
     }

@@ -1,7 +1,9 @@
-// The program's only window: caption, one button, and the compile command behind it.
+// The program's only window: caption, one button with the compile command behind it, and the
+// "Optimise" check box that makes that command compile with -O.
 #pragma once
 
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Window.H>
 
 namespace velmar {
@@ -24,6 +26,7 @@ private:
 
     double scale_;
     Fl_Button button_;
+    Fl_Check_Button optimise_;
     int exitCode_ = 0;
 };
 

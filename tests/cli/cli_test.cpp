@@ -329,6 +329,7 @@ TEST_P(WrongInvocation, PrintsUsageOnStandardErrorWithExitCode64) {
     EXPECT_EQ(run.exitCode, 64);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[-O]"), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, WrongInvocation,
@@ -355,6 +356,9 @@ TEST_P(Information, GoesToStandardOutputWithExitCode0) {
     EXPECT_NE(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(fs::is_empty(".")) << "no files are written";
+    if (GetParam() != "--version") {
+        EXPECT_NE(run.out.find("-O (--optimise) writes faster code"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, Information, testing::Values("-h", "--help", "--version"),

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real velmar window on a private Xvfb display with xdotool, as a user would:
 # press the button, type a file name into the open dialog, read and confirm the boxes.
-# usage: drive_window.sh VELMAR FIXTURE_DIR CASE
-#   CASE: success_after_cancel | compile_error | missing_file | write_failure
+# usage: drive_window.sh VELMAR FIXTURE_DIR CASE VELMARC
+#   CASE: success_after_cancel | optimise | compile_error | missing_file | write_failure
+#   VELMARC: the command line, whose output the window's must equal
 set -uo pipefail
 
 # On a busy machine GTK's dialog now and then opens a modal error box of its own from
@@ -22,6 +23,7 @@ fi
 velmar=$(realpath "$1")
 fixtures=$(realpath "$2")
 case_name=$3
+velmarc=$(realpath "$4")
 
 work=$(mktemp -d)
 patience=600  # polls of 50 ms: a machine busy with other tests can make GTK slow
@@ -102,6 +104,10 @@ press_button() {
   xdotool mousemove --window "$main_window" 116 28 click 1
 }
 
+tick_optimise() {
+  xdotool mousemove --window "$main_window" 40 58 click 1
+}
+
 type_into_dialog() {  # TEXT
   wait_window '^Open$'
   xdotool windowfocus --sync "$window"
@@ -129,6 +135,15 @@ expect_box() {  # TEXT
 confirm_box() {
   xdotool windowfocus --sync "$window" key Return
   wait_window_gone '^Velmar$'
+}
+
+# The window's output must be velmarc's for the same source and options.
+expect_velmarc_output() {  # FILE.prg [OPTION]
+  local folder="$work/velmarc${2:-}"
+  mkdir -p "$folder"
+  cp "$fixtures/$1" "$folder/"
+  (cd "$folder" && "$velmarc" ${2:-} "$1" >/dev/null) || die "velmarc ${2:-} $1 failed"
+  cmp -s "$folder/$1.asm" "$work/$1.asm" || die "$1.asm is not what velmarc ${2:-} writes"
 }
 
 expect_file_end() {  # FILE TEXT
@@ -167,6 +182,16 @@ case $case_name in
     type_into_dialog "$work/hello.prg"
     expect_box "File compiled successfully in $work/hello.prg.asm !"
     expect_equal "first output line" "      org   23900" "$(head -n 1 "$work/hello.prg.asm" | tr -d '\r')"
+    expect_velmarc_output hello.prg
+    confirm_box
+    expect_exit 0
+    ;;
+  optimise)
+    tick_optimise
+    press_button
+    type_into_dialog "$work/hello.prg"
+    expect_box "File compiled successfully in $work/hello.prg.asm !"
+    expect_velmarc_output hello.prg -O
     confirm_box
     expect_exit 0
     ;;
