@@ -155,18 +155,31 @@ const OpTemplate kCatalogue[] = {
     /* 57 opCompareString: HL, zero and carry as opGreater leaves them */
     {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {libAddString},
      {kStack, kRegHL | kFlagCarry | kFlagZero | kStack, kRegA | kRegBC | kRegDE | kFlagsOther}},
-    /* 58 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
+    // -O only: an element of a one-dimensional array, without the zero row offset of
+    // opElementAddressWord and opElementAddressByte; the first index (1) is folded into the
+    // base address.
+    /* 58 opVectorAddressWord */
+    {{"add   hl,hl", "ld    de,{text}-2", "add   hl,de", "push  hl"}, {},
+     {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    /* 59 opVectorAddressByte */
+    {{"ld    de,{text}-1", "add   hl,de", "push  hl"}, {},
+     {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    /* 60 opLoopLabel: -O only, as opLabel; the head of a FOR loop's body, which the loop's
+       test behind the body jumps back to. The optimiser may keep the loop variable in BC
+       between the two. */
+    {},
+    /* 61 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
        line {text}: index - 1 + 65536 - bound carries exactly then. The jump holds only for
        these lines. A bound of 0 is checked as 1 with HL = 0. */
     {{"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-{number}", "add   hl,bc", "ex    de,hl",
       "jp    nc,$+9", "ld    hl,{text}", "jp    index_out_of_range"},
      kCheckSections, {kRegHL, kRegHL, kRegBC | kRegDE | kFlagCarry | kFlagsOther}, true},
-    /* 59 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
+    /* 62 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
        above the data's end, else the program stops with line {text}. The jump as above. */
     {{"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,{text}",
       "jp    stack_overflow"},
      kCheckSections, {kStack, 0, kRegHL | kFlagCarry | kFlagsOther}, true},
-    /* 60 opSaveProgramStack: the stack pointer BASIC called the program with, for a stop */
+    /* 63 opSaveProgramStack: the stack pointer BASIC called the program with, for a stop */
     {{"ld    (program_sp),sp"}, {}, {kStack, 0, 0}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");

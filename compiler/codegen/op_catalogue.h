@@ -23,8 +23,9 @@ enum OpCode : uint8_t {
     opSetAttribute = 43, opSetBorder = 44, opReadString = 45, opReadNumber = 46,
     opPause = 47, opWindowColumn = 48, opWindowRow = 49, opWindowWidth = 50,
     opWindowHeight = 51, opWindow = 52, opSaveStringTarget = 53, opRestoreStringTarget = 54,
-    opReadValue = 55, opPushString = 56, opCompareString = 57, opCheckIndex = 58,
-    opCheckStack = 59, opSaveProgramStack = 60,
+    opReadValue = 55, opPushString = 56, opCompareString = 57, opVectorAddressWord = 58,
+    opVectorAddressByte = 59, opLoopLabel = 60, opCheckIndex = 61, opCheckStack = 62,
+    opSaveProgramStack = 63,
 };
 constexpr int kOpCount = opSaveProgramStack + 1;  // checked against the catalogue's rows
 

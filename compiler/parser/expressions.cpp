@@ -175,6 +175,13 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     bool words = array.VarType == tArrayWord;
     int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
+    if (array.Dims != 2 && state.Optimise) {
+        CompileExpression(state);
+        CheckIndex(state, array.Dim1, line);
+        EmitOp(state, words ? opVectorAddressWord : opVectorAddressByte, 0, array.Name);
+        ExpectToken(state, tkRBracket);
+        return;
+    }
     if (array.Dims == 2) {
         CompileExpression(state);
         CheckIndex(state, array.Dim1, line);

@@ -109,6 +109,20 @@ void CompileRepeat(CompilerState& state) {
     EmitOp(state, opLabel, 0, exitLabel);
 }
 
+// Compares the loop variable with its limit: opIfJumpTo jumps to `label` when the variable
+// has passed the limit, opIfNotJumpTo while it has not.
+void CompileForTest(CompilerState& state, const std::string& variable, uint8_t jump,
+                    const std::string& label) {
+    EmitOp(state, opLoadVar, 0, variable);
+    EmitOp(state, opPush);
+    EmitOp(state, opLoadVar, 0, "Lim" + variable);
+    EmitOp(state, opGreater);
+    EmitOp(state, jump, 0, label);
+}
+
+// Plain: the test at the top, a jump back after the increment. With -O the test is also
+// written behind the body, where it jumps back itself: one jump less each pass, and the
+// increment's store runs straight into the test's load of the same variable.
 void CompileFor(CompilerState& state) {
     ExpectToken(state, tkFor);
     std::string loopLabel = NewLabel(state);
@@ -123,16 +137,15 @@ void CompileFor(CompilerState& state) {
     ExpectToken(state, tkTo);
     CompileExpression(state);
     EmitOp(state, opStoreVar, 0, limit);
-    EmitOp(state, opLabel, 0, loopLabel);
+    bool rotated = state.Optimise;
+    if (!rotated) EmitOp(state, opLabel, 0, loopLabel);
     ExpectToken(state, tkDo);
-    EmitOp(state, opLoadVar, 0, variable);
-    EmitOp(state, opPush);
-    EmitOp(state, opLoadVar, 0, limit);
-    EmitOp(state, opGreater);
-    EmitOp(state, opIfJumpTo, 0, exitLabel);
+    CompileForTest(state, variable, opIfJumpTo, exitLabel);
+    if (rotated) EmitOp(state, opLoopLabel, 0, loopLabel);
     CompileStatement(state);
     CompileLoopIncrement(state, variable);
-    EmitOp(state, opJump, 0, loopLabel);
+    if (rotated) CompileForTest(state, variable, opIfNotJumpTo, loopLabel);
+    else EmitOp(state, opJump, 0, loopLabel);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 

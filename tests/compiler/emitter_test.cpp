@@ -143,14 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         EmitCase{56, 0, "_STR3", {"ld    hl,_STR3", "push  hl"}, {}},
         EmitCase{57, 0, "(addr_array_string)",
                  {"ld    hl,(addr_array_string)", "pop   de", "call  compare_string"}, {16}},
-        EmitCase{58, 5, "12",
+        EmitCase{58, 0, "_A", {"add   hl,hl", "ld    de,_A-2", "add   hl,de", "push  hl"}, {}},
+        EmitCase{59, 0, "_AB", {"ld    de,_AB-1", "add   hl,de", "push  hl"}, {}},
+        EmitCase{61, 5, "12",
                  {"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-5", "add   hl,bc", "ex    de,hl",
                   "jp    nc,$+9", "ld    hl,12", "jp    index_out_of_range"}, kChecks},
-        EmitCase{59, 0, "12",
+        EmitCase{62, 0, "12",
                  {"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,12",
                   "jp    stack_overflow"}, kChecks},
-        EmitCase{60, 0, "", {"ld    (program_sp),sp"}, {}},
-        EmitCase{61, 0, "", {}, {}},
+        EmitCase{63, 0, "", {"ld    (program_sp),sp"}, {}},
+        EmitCase{64, 0, "", {}, {}},
         EmitCase{255, 0, "", {}, {}}));
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {

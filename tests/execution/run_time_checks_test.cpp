@@ -102,10 +102,9 @@ void PrintTo(const StopCase& c, std::ostream* out) { *out << c.statements; }
 
 class CheckedStop : public testing::TestWithParam<StopCase> {};
 
-TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
-    const StopCase& c = GetParam();
+void ExpectStop(const StopCase& c, const velmar_test::BuildVariant& variant) {
     static const MachineState booted = BootRom(kDefaultRomPath);
-    velmar_test::BuiltProgram built = velmar_test::BuildProgram(Program(c), {"checked", false, true}, LIBRARY_PATH);
+    velmar_test::BuiltProgram built = velmar_test::BuildProgram(Program(c), variant, LIBRARY_PATH);
     RunResult run = RunProgram(booted, built.assembly.code, {});
     const auto address = [&](const char* label) { return *tape::FindSymbol(built.assembly.symbols, label); };
 
@@ -126,6 +125,15 @@ TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
     const auto code = run.memory.begin() + kProgramStart;
     EXPECT_EQ(std::string(code, code + built.codeBytes), built.assembly.code.substr(0, built.codeBytes))
         << "the program's code";
+}
+
+// Under every build with --checks: plain and with -O.
+TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
+    for (const velmar_test::BuildVariant& variant : velmar_test::BuildVariants()) {
+        if (!variant.checks) continue;
+        SCOPED_TRACE(variant.name + " build");
+        ExpectStop(GetParam(), variant);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, CheckedStop, testing::ValuesIn(StopCases()),
