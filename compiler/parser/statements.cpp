@@ -1,5 +1,5 @@
-// Statements and control flow. Each control statement sets ExitLabel right before its
-// condition, so the condition's relations jump there when they are false.
+// Statements and control flow. Each control statement pushes its exit label before its
+// condition (ExitLabelScope), so the condition's relations jump there when they are false.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -68,7 +68,7 @@ void CompileIf(CompilerState& state) {
     ExpectToken(state, tkIf);
     std::string elseLabel = NewLabel(state);
     std::string endLabel = NewLabel(state);
-    state.ExitLabel = elseLabel;
+    ExitLabelScope exit(state, elseLabel);
     CompileCondition(state);
     ExpectToken(state, tkThen);
     CompileStatement(state);
@@ -87,7 +87,7 @@ void CompileWhile(CompilerState& state) {
     ExpectToken(state, tkWhile);
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     EmitOp(state, opLabel, 0, loopLabel);
     CompileCondition(state);
     ExpectToken(state, tkDo);
@@ -99,12 +99,12 @@ void CompileWhile(CompilerState& state) {
 void CompileRepeat(CompilerState& state) {
     ExpectToken(state, tkRepeat);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     std::string loopLabel = NewLabel(state);
     EmitOp(state, opLabel, 0, loopLabel);
     CompileStatementsUntil(state, tkUntil);
     ExpectToken(state, tkUntil);
-    state.ExitLabel = loopLabel;
+    ExitLabelScope repeatUntilTrue(state, loopLabel);
     CompileCondition(state);
     EmitOp(state, opLabel, 0, exitLabel);
 }
@@ -127,7 +127,7 @@ void CompileFor(CompilerState& state) {
     ExpectToken(state, tkFor);
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     std::string variable = GetName(state);
     std::string limit = "Lim" + variable;
     if (SymbolIndex(state, limit) < 0) AddSymbol(state, limit, tWord, 1, 0, 0, 0);
