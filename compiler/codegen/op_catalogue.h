@@ -24,7 +24,8 @@ enum OpCode : uint8_t {
     opPause = 47, opWindowColumn = 48, opWindowRow = 49, opWindowWidth = 50,
     opWindowHeight = 51, opWindow = 52, opSaveStringTarget = 53, opRestoreStringTarget = 54,
     opReadValue = 55, opPushString = 56, opCompareString = 57, opVectorAddressWord = 58,
-    opVectorAddressByte = 59, opLoopLabel = 60, opWhileLabel = 61,
+    opVectorAddressByte = 59, opLoopLabel = 60, opCheckIndex = 61, opCheckStack = 62,
+    opSaveProgramStack = 63, opWhileLabel = 64,
 };
 constexpr int kOpCount = opWhileLabel + 1;  // checked against the catalogue's rows
 
