@@ -6,6 +6,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/large_stack.h"
+#include "compiler/optimiser/code_optimiser.h"
 #include "compiler/parser/compiler_state.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -42,7 +43,9 @@ void Translate(CompilationFiles& files, const CompileRequest& request,
     OpenFiles(files, request, outputFileName);
 
     OutputWriter writer(files.OutputFile);
-    CompilerState state(files, writer);
+    CodeOptimiser optimiser(&writer);
+    CompilerState state(files, request.optimise ? static_cast<OutputStage&>(optimiser) : writer);
+    state.Optimise = request.optimise;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     InitCompiler(state);

@@ -34,6 +34,7 @@ struct CodeGenerator {
     uint16_t LabelCount = 0;
     bool LabelCountWrapped = false;  // all 65536 label names are taken
 
+    bool Optimise = false;  // -O: loops and elements in the forms the optimiser rewrites best
     std::string StringTarget;
     uint8_t StringCapacity = 0;  // characters StringTarget holds at most
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held

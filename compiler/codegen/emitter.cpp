@@ -58,7 +58,7 @@ void EmitLine(CodeGenerator& code, const std::string& text) {
 
 void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& text) {
     std::string& line = code.Line.Text;
-    if (op == opLabel) {
+    if (op == opLabel || op == opLoopLabel) {
         line.assign(text);
         return WriteLine(code, op);
     }

@@ -151,6 +151,19 @@ const OpTemplate kCatalogue[] = {
     /* 57 opCompareString: HL, zero and carry as opGreater leaves them */
     {{"ld    hl,{text}", "pop   de", "call  compare_string"}, {libAddString},
      {kStack, kRegHL | kFlagCarry | kFlagZero | kStack, kRegA | kRegBC | kRegDE | kFlagsOther}},
+    // -O only: an element of a one-dimensional array, without the zero row offset of
+    // opElementAddressWord and opElementAddressByte; the first index (1) is folded into the
+    // base address.
+    /* 58 opVectorAddressWord */
+    {{"add   hl,hl", "ld    de,{text}-2", "add   hl,de", "push  hl"}, {},
+     {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    /* 59 opVectorAddressByte */
+    {{"ld    de,{text}-1", "add   hl,de", "push  hl"}, {},
+     {kRegHL | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    /* 60 opLoopLabel: -O only, as opLabel; the head of a FOR loop's body, which the loop's
+       test behind the body jumps back to. The optimiser may keep the loop variable in BC
+       between the two. */
+    {},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

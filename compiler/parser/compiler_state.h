@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "compiler/codegen/code_generator.h"
 #include "compiler/reader/byte_files.h"
@@ -16,12 +17,14 @@ namespace velmar {
 // What the parser keeps between its rules.
 struct ParserContext {
     std::string ProgramName = "NONAME";
-    std::string ExitLabel;
+    // The exit labels of the control statements being compiled, the innermost last: the
+    // relations of a condition jump to the last one when they are false.
+    std::vector<std::string> ExitLabels;
     // True while a condition is compiled with nothing of its own on the Z80 stack: only then
-    // may a relation jump to ExitLabel.
+    // may a relation jump to its exit label.
     bool RelationsAllowed = false;
-    // Local labels of ">=" already written under GreaterEqualExit. Labels are never drawn
-    // twice, so an exit label that has been replaced never returns and one count suffices.
+    // Local labels of ">=" already written under GreaterEqualExit. Only the condition that
+    // pushed an exit label jumps to it, so one count suffices.
     std::string GreaterEqualExit;
     int GreaterEqualLabels = 0;
     int Nesting = 0;  // depth of statements and expressions being compiled
@@ -32,6 +35,20 @@ struct CompilerState : Scanner, SymbolTables, CodeGenerator, ParserContext {
         : Scanner(files.SourceFile, files.ListingFile),
           SymbolTables(static_cast<Scanner&>(*this)),
           CodeGenerator(output, static_cast<SymbolTables&>(*this), files.LibraryFile) {}
+};
+
+// Makes `label` the innermost exit label while it lives.
+class ExitLabelScope {
+public:
+    ExitLabelScope(CompilerState& state, const std::string& label) : labels_(state.ExitLabels) {
+        labels_.push_back(label);
+    }
+    ~ExitLabelScope() { labels_.pop_back(); }
+    ExitLabelScope(const ExitLabelScope&) = delete;
+    ExitLabelScope& operator=(const ExitLabelScope&) = delete;
+
+private:
+    std::vector<std::string>& labels_;
 };
 
 // Reads the first character and the first token.

@@ -1,9 +1,9 @@
 // Arithmetic and relational expressions. Every value is a 16-bit word in HL; a binary
 // operator pushes its left operand and its fragment pops it again. A relational operator
-// jumps to ExitLabel when its comparison is false, so relations stand only at the top of a
-// condition, where the jump leaves the stack as the condition found it; there they bind
-// loosest and compare whole arithmetic expressions. Parentheses keep the top; the right
-// operand of any operator, whose left operand waits on the stack, and an index do not.
+// jumps to the innermost exit label when its comparison is false, so relations stand only at
+// the top of a condition, where the jump leaves the stack as the condition found it; there
+// they bind loosest and compare whole arithmetic expressions. Parentheses keep the top; the
+// right operand of any operator, whose left operand waits on the stack, and an index do not.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -58,21 +58,22 @@ void CompileMulOperator(CompilerState& state, uint8_t token, uint8_t op) {
 // ">=" must let equality fall through: its zero test jumps over the carry test to a local
 // label. Each ">=" under the same exit label gets a label of its own.
 void CompileGreaterEqualJumps(CompilerState& state) {
-    if (state.GreaterEqualExit != state.ExitLabel) {
-        state.GreaterEqualExit = state.ExitLabel;
+    const std::string& exit = state.ExitLabels.back();
+    if (state.GreaterEqualExit != exit) {
+        state.GreaterEqualExit = exit;
         state.GreaterEqualLabels = 0;
     }
     int number = ++state.GreaterEqualLabels;
-    std::string local = state.ExitLabel + "_" + DecimalText(number);
+    std::string local = exit + "_" + DecimalText(number);
     EmitOp(state, opLogical, 0, local);
-    EmitOp(state, opIfNotJumpTo, 0, state.ExitLabel);
+    EmitOp(state, opIfNotJumpTo, 0, exit);
     EmitOp(state, opLabel, 0, local);
 }
 
 }  // namespace
 
 void CompileRelationJumps(CompilerState& state, uint8_t relation) {
-    const std::string& exit = state.ExitLabel;
+    const std::string& exit = state.ExitLabels.back();
     switch (relation) {
         case tkEqual: EmitOp(state, opLogicalNot, 0, exit); break;
         case tkGreater: EmitOp(state, opIfNotJumpTo, 0, exit); break;
@@ -174,6 +175,12 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     const SymbolRec& array = state.Symbols[symbolRow];
     bool words = array.VarType == tArrayWord;
     ExpectToken(state, tkLBracket);
+    if (array.Dims != 2 && state.Optimise) {
+        CompileExpression(state);
+        EmitOp(state, words ? opVectorAddressWord : opVectorAddressByte, 0, array.Name);
+        ExpectToken(state, tkRBracket);
+        return;
+    }
     if (array.Dims == 2) {
         CompileExpression(state);
         EmitOp(state, words ? opRowOffsetWord : opRowOffsetByte, array.Dim2);

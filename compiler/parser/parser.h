@@ -18,7 +18,8 @@ void CompileTerm(CompilerState& state, FirstFactor first = FirstFactor::Any);
 void CompileRelation(CompilerState& state);
 void CompileFactor(CompilerState& state, FirstFactor first = FirstFactor::Any);
 // After a comparison that leaves the flags as opGreater does (zero when left = right, carry
-// when left > right): the relational operator's jumps to ExitLabel, taken when it is false.
+// when left > right): the relational operator's jumps to the innermost exit label, taken
+// when it is false.
 void CompileRelationJumps(CompilerState& state, uint8_t relation);
 
 // Pushes the address of element [i] or [i, j] of a word or byte array; the current token is "[".

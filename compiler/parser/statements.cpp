@@ -1,5 +1,5 @@
-// Statements and control flow. Each control statement sets ExitLabel right before its
-// condition, so the condition's relations jump there when they are false.
+// Statements and control flow. Each control statement pushes its exit label before its
+// condition (ExitLabelScope), so the condition's relations jump there when they are false.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
@@ -68,7 +68,7 @@ void CompileIf(CompilerState& state) {
     ExpectToken(state, tkIf);
     std::string elseLabel = NewLabel(state);
     std::string endLabel = NewLabel(state);
-    state.ExitLabel = elseLabel;
+    ExitLabelScope exit(state, elseLabel);
     CompileCondition(state);
     ExpectToken(state, tkThen);
     CompileStatement(state);
@@ -87,7 +87,7 @@ void CompileWhile(CompilerState& state) {
     ExpectToken(state, tkWhile);
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     EmitOp(state, opLabel, 0, loopLabel);
     CompileCondition(state);
     ExpectToken(state, tkDo);
@@ -99,21 +99,35 @@ void CompileWhile(CompilerState& state) {
 void CompileRepeat(CompilerState& state) {
     ExpectToken(state, tkRepeat);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     std::string loopLabel = NewLabel(state);
     EmitOp(state, opLabel, 0, loopLabel);
     CompileStatementsUntil(state, tkUntil);
     ExpectToken(state, tkUntil);
-    state.ExitLabel = loopLabel;
+    ExitLabelScope repeatUntilTrue(state, loopLabel);
     CompileCondition(state);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 
+// Compares the loop variable with its limit: opIfJumpTo jumps to `label` when the variable
+// has passed the limit, opIfNotJumpTo while it has not.
+void CompileForTest(CompilerState& state, const std::string& variable, uint8_t jump,
+                    const std::string& label) {
+    EmitOp(state, opLoadVar, 0, variable);
+    EmitOp(state, opPush);
+    EmitOp(state, opLoadVar, 0, "Lim" + variable);
+    EmitOp(state, opGreater);
+    EmitOp(state, jump, 0, label);
+}
+
+// Plain: the test at the top, a jump back after the increment. With -O the test is also
+// written behind the body, where it jumps back itself: one jump less each pass, and the
+// increment's store runs straight into the test's load of the same variable.
 void CompileFor(CompilerState& state) {
     ExpectToken(state, tkFor);
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
-    state.ExitLabel = exitLabel;
+    ExitLabelScope exit(state, exitLabel);
     std::string variable = GetName(state);
     std::string limit = "Lim" + variable;
     if (SymbolIndex(state, limit) < 0) AddSymbol(state, limit, tWord, 1, 0, 0, 0);
@@ -123,16 +137,15 @@ void CompileFor(CompilerState& state) {
     ExpectToken(state, tkTo);
     CompileExpression(state);
     EmitOp(state, opStoreVar, 0, limit);
-    EmitOp(state, opLabel, 0, loopLabel);
+    bool rotated = state.Optimise;
+    if (!rotated) EmitOp(state, opLabel, 0, loopLabel);
     ExpectToken(state, tkDo);
-    EmitOp(state, opLoadVar, 0, variable);
-    EmitOp(state, opPush);
-    EmitOp(state, opLoadVar, 0, limit);
-    EmitOp(state, opGreater);
-    EmitOp(state, opIfJumpTo, 0, exitLabel);
+    CompileForTest(state, variable, opIfJumpTo, exitLabel);
+    if (rotated) EmitOp(state, opLoopLabel, 0, loopLabel);
     CompileStatement(state);
     CompileLoopIncrement(state, variable);
-    EmitOp(state, opJump, 0, loopLabel);
+    if (rotated) CompileForTest(state, variable, opIfNotJumpTo, loopLabel);
+    else EmitOp(state, opJump, 0, loopLabel);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 

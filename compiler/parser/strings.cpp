@@ -64,6 +64,14 @@ void CompileArrayAssignment(CompilerState& state, int32_t row) {
     EmitOp(state, words ? opStoreWordIndirect : opStoreByteIndirect);
 }
 
+// With -O, S := S + X + ... appends X and the rest to S where it stands, when S is not among
+// them: the target never holds more than its capacity, so the result is the same.
+bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, const std::string& name) {
+    if (!state.Optimise || held.Operands.empty() || held.Operands.front().second != name) return false;
+    return std::none_of(held.Operands.begin() + 1, held.Operands.end(),
+                        [&](const auto& operand) { return operand.second == name; });
+}
+
 // The operands are appended to the target, cleared first; when the target is among them,
 // they are built in string_temp, which is then copied to the target.
 void CompileStringAssignment(CompilerState& state, const std::string& name, int32_t row) {
@@ -73,14 +81,15 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     CompileStringExpression(state);
     HeldStringCode held = std::move(*state.HeldCode);
     state.HeldCode.reset();
-    bool selfReferring = std::any_of(held.Operands.begin(), held.Operands.end(),
+    bool inPlace = AppendsInPlace(state, held, name);
+    bool selfReferring = !inPlace && std::any_of(held.Operands.begin(), held.Operands.end(),
                                      [&](const auto& operand) { return operand.second == name; });
     std::string buffer = selfReferring ? kStringTemp : name;
-    EmitOp(state, opClearString, 0, buffer);
+    if (!inPlace) EmitOp(state, opClearString, 0, buffer);
     SetStringTarget(state, buffer, selfReferring ? kStringTempCapacity : capacity);
-    for (const auto& [code, source] : held.Operands) {
-        WriteCodeLines(state, code);
-        AppendOperand(state, source);
+    for (size_t i = inPlace ? 1 : 0; i < held.Operands.size(); ++i) {
+        WriteCodeLines(state, held.Operands[i].first);
+        AppendOperand(state, held.Operands[i].second);
     }
     if (selfReferring) CopyStringTemp(state, name, capacity);
 }

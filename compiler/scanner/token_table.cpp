@@ -1,55 +1,63 @@
 #include "compiler/scanner/token_table.h"
 
-#include <array>
-#include <cstring>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace velmar {
 
-const char* const TokenTable[kTokenCount] = {
-    "", "", "", "",
-    "PROGRAM", "VAR", "BEGIN", "WHILE", "DO", "REPEAT", "UNTIL", "EMIT",
-    "WRITE", "WRITELN", "READ", "READLN",
-    ".", ",", "[", "]",
-    "+", "-", "*", "/", "%", "(", ")", ";", ":=",
-    "=", ">", "<", "<=", ">=", "<>",
-    ":", "IF", "THEN", "ELSE", "FOR", "TO", "PROCEDURE", "FUNCTION",
-    "GOTOXY", "CLRSCR", "COLOR", "BORDER", "PAUSE", "WINDOW", "END",
-};
-
 namespace {
 
-constexpr size_t kLongestRow = 9;  // PROCEDURE
+constexpr size_t kCharacters = 256;
 
-// For each length and first character, the codes of the rows that fit (at most two do,
-// such as WHILE and WRITE); tkNone in the free places.
-using RowIndex = std::array<std::array<std::array<uint8_t, 2>, 256>, kLongestRow + 1>;
-
-RowIndex IndexRows() {
-    RowIndex index{};
-    for (int code = tkProgram; code < kTokenCount; ++code) {
-        const char* row = TokenTable[code];
-        auto& places = index[std::strlen(row)][static_cast<unsigned char>(row[0])];
-        places[places[0] == tkNone ? 0 : 1] = static_cast<uint8_t>(code);
-    }
-    return index;
-}
-
-const RowIndex kIndex = IndexRows();
-
-// A row of the same length and first character as `text` equals it when the rest does.
-bool SameTail(std::string_view text, const char* row) {
-    for (size_t at = 1; at < text.size(); ++at)
-        if (text[at] != row[at]) return false;
-    return true;
-}
+void Refuse(const std::string& why) { throw std::invalid_argument("token table: " + why); }
 
 }  // namespace
 
-uint8_t LookupToken(std::string_view text) {
-    if (text.empty() || text.size() > kLongestRow) return tkNone;
-    for (uint8_t code : kIndex[text.size()][static_cast<unsigned char>(text[0])])
-        if (code != tkNone && SameTail(text, TokenTable[code])) return code;
+TokenIndex::TokenIndex(const std::vector<std::string_view>& rows, int firstCode) : rows_(rows) {
+    if (rows.size() > 256) Refuse("more than 256 rows");
+    size_t longest = 0;
+    for (size_t code = firstCode; code < rows.size(); ++code) {
+        if (rows[code].empty()) Refuse("row " + std::to_string(code) + " is empty");
+        if (std::count(rows.begin() + firstCode, rows.end(), rows[code]) > 1)
+            Refuse("\"" + std::string(rows[code]) + "\" is there twice");
+        longest = std::max(longest, rows[code].size());
+    }
+    groups_.resize((longest + 1) * kCharacters);
+    std::vector<std::vector<uint8_t>> members(groups_.size());
+    for (size_t code = firstCode; code < rows.size(); ++code)
+        members[rows[code].size() * kCharacters + static_cast<unsigned char>(rows[code][0])]
+            .push_back(static_cast<uint8_t>(code));
+    for (size_t group = 0; group < members.size(); ++group) {
+        groups_[group] = {static_cast<uint16_t>(codes_.size()),
+                          static_cast<uint16_t>(members[group].size())};
+        codes_.insert(codes_.end(), members[group].begin(), members[group].end());
+    }
+}
+
+const TokenIndex::Group* TokenIndex::GroupOf(std::string_view text) const {
+    size_t group = text.size() * kCharacters + static_cast<unsigned char>(text[0]);
+    return group < groups_.size() ? &groups_[group] : nullptr;
+}
+
+uint8_t TokenIndex::Find(std::string_view text) const {
+    if (text.empty()) return tkNone;
+    const Group* group = GroupOf(text);
+    if (!group) return tkNone;
+    for (uint16_t at = group->Begin; at < group->Begin + group->Count; ++at)
+        if (rows_[codes_[at]] == text) return codes_[at];
     return tkNone;
 }
+
+namespace {
+
+// Built as the program starts: a table the index cannot hold stops it there.
+const TokenIndex kTokenIndex(std::vector<std::string_view>(std::begin(TokenTable),
+                                                           std::end(TokenTable)),
+                             tkProgram);
+
+}  // namespace
+
+uint8_t LookupToken(std::string_view text) { return kTokenIndex.Find(text); }
 
 }  // namespace velmar

@@ -8,22 +8,33 @@
 #include "compiler/compilation.h"
 #include "compiler/tables/symbol_table.h"
 #include "state_fixture.h"
+#include "tests/support/catalogue_golden.h"
 
 namespace velmar {
 namespace {
 
-struct EmitCase {
-    int op;
-    int32_t number;
+// The catalogue as the product holds it, laid out as the golden file is.
+std::string CatalogueAsGolden() {
     std::string text;
-    std::vector<std::string> lines;  // each written after six blanks
-    std::set<int> sections;          // marked besides row 0
-};
+    auto add = [&text](const std::string& heading, const OpTemplate& row) {
+        text += heading + ":";
+        for (LibrarySection section : row.Sections)
+            text += std::string(" ") + kLibrarySectionNames[section];
+        text += "\n";
+        for (const char* line : row.Lines) text += std::string("      ") + line + "\n";
+    };
+    for (int op = 0; op < kOpCount; ++op)
+        if (const OpTemplate* row = FindOpTemplate(static_cast<uint8_t>(op)))
+            add("row " + std::to_string(op), *row);
+    add("load 1", kLoadVarByte);
+    add("load 2", kLoadVarWord);
+    add("store 1", kStoreVarByte);
+    add("store 2", kStoreVarWord);
+    return text;
+}
 
-std::string Indented(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += "      " + line + "\r\n";
-    return bytes;
+TEST(EmitterTest, TheCatalogueIsTheGoldenOne) {
+    EXPECT_EQ(CatalogueAsGolden(), velmar_test::GoldenCatalogueText());
 }
 
 void DeclareTestSymbols(CompilerState& state) {
@@ -35,115 +46,47 @@ void DeclareTestSymbols(CompilerState& state) {
     AddSymbol(state, "_P", tVoid, 0, 0, 0, 0);
 }
 
-class EmitterTest : public testing::TestWithParam<EmitCase> {};
-
-TEST_P(EmitterTest, WritesTheCatalogueLinesAndMarksSections) {
-    const EmitCase& c = GetParam();
-    StateFixture fixture;
-    CompilerState& state = fixture.State();
-    DeclareTestSymbols(state);
-    state.StringTarget = "_S";
-    EmitOp(state, static_cast<uint8_t>(c.op), c.number, c.text);
-    EXPECT_EQ(fixture.Output(), Indented(c.lines));
-    std::set<int> marked;
+std::set<std::string> MarkedSections(const CompilerState& state) {
+    std::set<std::string> marked;
     for (int row = 1; row < kLibrarySectionCount; ++row)
-        if (state.LibrarySections[row].Used) marked.insert(row);
-    EXPECT_EQ(marked, c.sections);
-    EXPECT_TRUE(state.LibrarySections[0].Used);
+        if (state.LibrarySections[row].Used) marked.insert(state.LibrarySections[row].Name);
+    return marked;
 }
 
-const std::set<int> kPrintNumber = {1, 2, 3, 4, 5, 8, 9, 10, 11};
+// Every code writes the golden lines of its row, filled with its arguments, and marks the
+// row's sections; a code without a row writes and marks nothing.
+TEST(EmitterTest, WritesEachRowsLinesAndMarksItsSections) {
+    for (int op = 0; op < 256; ++op) {
+        if (op == opLabel || op == opLoopLabel || op == opLoadVar || op == opStoreVar) continue;
+        StateFixture fixture;
+        CompilerState& state = fixture.State();
+        state.StringTarget = "_S";
+        EmitOp(state, static_cast<uint8_t>(op), -7, "_T");
+        auto row = velmar_test::GoldenCatalogue().find("row " + std::to_string(op));
+        bool written = row != velmar_test::GoldenCatalogue().end();
+        EXPECT_EQ(fixture.Output(),
+                  written ? velmar_test::CatalogueFragment(row->first, "_T", "-7", "_S") : "") << op;
+        std::set<std::string> sections;
+        if (written) sections.insert(row->second.sections.begin(), row->second.sections.end());
+        EXPECT_EQ(MarkedSections(state), sections) << op;
+        EXPECT_TRUE(state.LibrarySections[libAll].Used);
+    }
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, EmitterTest,
-    testing::Values(
-        EmitCase{0, 0, "_P", {"call   _P"}, {}},
-        EmitCase{1, 0, "", {"ret"}, {}},
-        EmitCase{2, 0, "", {"ld    hl,0"}, {}},
-        EmitCase{3, 5, "x", {}, {}},
-        EmitCase{4, -1, "", {"ld    hl,-1"}, {}},
-        EmitCase{5, 0, "_W", {"ld    hl,(_W)"}, {}},
-        EmitCase{5, 0, "_S", {"ld    hl,(_S)"}, {}},
-        EmitCase{5, 0, "_B", {"ld    a,(_B)", "ld    l,a", "ld    h,0"}, {}},
-        EmitCase{5, 0, "_AB", {"ld    a,(_AB)", "ld    l,a", "ld    h,0"}, {}},
-        EmitCase{6, 0, "_W", {"ld    hl,_W"}, {}},
-        EmitCase{7, 0, "", {"pop   hl", "ld    l,(hl)", "ld    h,0"}, {}},
-        EmitCase{8, 0, "", {"pop   hl", "ld    e,(hl)", "inc   hl", "ld    d,(hl)", "ex    de,hl"}, {}},
-        EmitCase{9, 4, "", {"dec   hl", "ld    de,4", "ld    b,h", "ld    c,l", "call  mul"}, {6}},
-        EmitCase{10, 0, "_T",
-                 {"dec   hl", "pop   de", "add   hl,de", "ld    de,_T", "add   hl,de", "push  hl"}, {}},
-        EmitCase{11, 10, "", {"dec   hl", "ld    de,10*2", "ld    b,h", "ld    c,l", "call  mul"}, {6}},
-        EmitCase{12, 0, "_M",
-                 {"dec   hl", "sla   l", "rl    h", "pop   de", "add   hl,de", "ld    de,_M",
-                  "add   hl,de", "push  hl"}, {}},
-        EmitCase{13, 11, "_A",
-                 {"dec   hl", "ld    de,11", "ld    b,h", "ld    c,l", "call  mul", "ld    de,_A",
-                  "add   hl,de", "ld    (addr_array_string),hl"}, {6, 17}},
-        EmitCase{14, 0, "", {"push  hl"}, {}},
-        EmitCase{15, 0, "", {"pop   de", "add   hl,de"}, {}},
-        EmitCase{16, 0, "",
-                 {"; _PopSub", "pop   de", "ex    de,hl", "and   a", "sbc   hl,de", "; end _PopSub"}, {}},
-        EmitCase{17, 0, "", {"ld    b,h", "ld    c,l", "pop   de", "call  mul"}, {6}},
-        EmitCase{18, 0, "", {"ld    b,h", "ld    c,l", "pop   de", "call  div"}, {7}},
-        EmitCase{19, 0, "", {"ld    b,h", "ld    c,l", "pop   de", "call  div", "ex    de,hl"}, {7}},
-        EmitCase{20, 0, "_W", {"ld    (_W),hl"}, {}},
-        EmitCase{20, 0, "_B", {"ld    a,l", "ld    (_B),a"}, {}},
-        EmitCase{21, 8, "_STR0", {"ld    de,_STR0", "ld    hl,_S", "ld    a,8", "call  add_string"},
-                 {16}},
-        EmitCase{22, 0, "(addr_array_string)", {"ld    hl,(addr_array_string)", "ld    (hl),0"}, {}},
-        EmitCase{23, 0, "", {"pop   de", "ld    a,l", "ld    (de),a"}, {}},
-        EmitCase{24, 0, "", {"pop   de", "ex    de,hl", "ld    (hl),e", "inc   hl", "ld    (hl),d"}, {}},
-        EmitCase{25, 1, "_W",
-                 {"; _IncConst", "ld   hl,(_W)", "ld   de,1", "add  hl,de", "ld   (_W),hl",
-                  "; end _IncConst"}, {}},
-        EmitCase{27, 0, "L3", {"jp   L3"}, {}},
-        EmitCase{28, 0, "L3", {"; _IfJumpTo", "jp    c,L3", "; end _IfJumpTo"}, {}},
-        EmitCase{29, 0, "L3", {"; _IfNotJumpTo", "jp    nc,L3", "; end _IfNotJumpTo"}, {}},
-        EmitCase{30, 0, "_NAME", {}, {}},
-        EmitCase{31, 0, "", {"ret"}, {}},
-        EmitCase{32, 0, "L3", {"; _Logical", "jp    z,L3", "; end _logical"}, {}},
-        EmitCase{33, 0, "L3", {"; _Logical_Not", "jp    nz,L3", "; end _Logical_Not"}, {}},
-        EmitCase{34, 0, "", {"; _Greater", "pop   de", "and   a", "sbc   hl,de", "; end _Greater"}, {}},
-        EmitCase{35, 0, "", {}, {}},
-        EmitCase{36, 0, "", {}, {}},
-        EmitCase{37, 0, "",
-                 {"call  convert_16bit_to_string", "ld    hl,string_number", "ld    bc,(col_screen)",
-                  "call  print64"}, kPrintNumber},
-        EmitCase{38, 0, "", {"ld     a,31", "ld     (col_screen),a", "call   move_cr64"}, {3, 4, 5, 9, 10}},
-        EmitCase{39, 0, "_STR2", {"ld    hl,_STR2", "ld    bc,(col_screen)", "call  print64"},
-                 {2, 3, 4, 5, 8, 9, 10}},
-        EmitCase{40, 0, "",
-                 {"xor    a", "srl    l", "rla", "ld     (half_tile_screen),a", "ld     a,l",
-                  "ld     (col_screen),a"}, {10}},
-        EmitCase{41, 0, "", {"ld     a,l", "ld     (row_screen),a"}, {10}},
-        EmitCase{42, 0, "", {"call  clrscr"}, {12}},
-        EmitCase{43, 0, "", {"ld    a,l", "ld    (attr_screen),a"}, {10}},
-        EmitCase{44, 0, "", {"ld    a,l", "and   7", "call  8859"}, {}},
-        EmitCase{45, 10, "_S",
-                 {"ld    a,10", "call  read_key_string_n", "ld    hl,string_temp", "ld    de,_S",
-                  "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"},
-                 {2, 3, 4, 5, 8, 9, 10, 11, 15, 18}},
-        EmitCase{46, 0, "_B",
-                 {"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
-                  "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    a,(number_temp)",
-                  "ld    (_B),a"}, {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20}},
-        EmitCase{47, 0, "", {"call  pause"}, {13}},
-        EmitCase{48, 0, "", {"ld    a,l", "ld    (col_window),a"}, {10, 14}},
-        EmitCase{49, 0, "", {"ld    a,l", "ld    (row_window),a"}, {10, 14}},
-        EmitCase{50, 0, "", {"ld    a,l", "ld    (width_window),a"}, {10, 14}},
-        EmitCase{51, 0, "", {"ld    a,l", "ld    (heigth_window),a"}, {10, 14}},
-        EmitCase{52, 0, "", {"call  window"}, {10, 14}},
-        EmitCase{53, 0, "", {"ld    hl,(addr_array_string)", "push  hl"}, {}},
-        EmitCase{54, 0, "", {"pop   hl", "ld    (addr_array_string),hl"}, {}},
-        EmitCase{55, 0, "",
-                 {"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
-                  "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"},
-                 {2, 3, 4, 5, 6, 8, 9, 10, 11, 15, 18, 19, 20}},
-        EmitCase{56, 0, "_STR3", {"ld    hl,_STR3", "push  hl"}, {}},
-        EmitCase{57, 0, "(addr_array_string)",
-                 {"ld    hl,(addr_array_string)", "pop   de", "call  compare_string"}, {16}},
-        EmitCase{58, 0, "", {}, {}},
-        EmitCase{255, 0, "", {}, {}}));
+// Plain variables move by the Size of their type: _STRING and _ARRAYBYTE too.
+TEST(EmitterTest, LoadsAndStoresByTheVariablesSize) {
+    const std::pair<const char*, const char*> kSizes[] = {
+        {"_W", "2"}, {"_S", "2"}, {"_B", "1"}, {"_AB", "1"}};
+    for (const auto& [name, size] : kSizes) {
+        StateFixture fixture;
+        DeclareTestSymbols(fixture.State());
+        EmitOp(fixture.State(), opLoadVar, 0, name);
+        EmitOp(fixture.State(), opStoreVar, 0, name);
+        EXPECT_EQ(fixture.Output(), velmar_test::CatalogueFragment(std::string("load ") + size, name) +
+                                        velmar_test::CatalogueFragment(std::string("store ") + size, name))
+            << name;
+    }
+}
 
 TEST(EmitterTest, LabelLineStandsAtTheStartOfTheLine) {
     StateFixture fixture;
@@ -165,9 +108,11 @@ TEST(EmitterTest, ConditionalJumpsSpendALabelNumber) {
 TEST(EmitterTest, MarksStayUntilTheNextReset) {
     StateFixture fixture;
     CompilerState& state = fixture.State();
-    EmitOp(state, 37);
-    EmitOp(state, 44);
-    for (int row : kPrintNumber) EXPECT_TRUE(state.LibrarySections[row].Used) << row;
+    EmitOp(state, opPrintNumber);
+    EmitOp(state, opSetBorder);
+    const std::vector<std::string>& printNumber =
+        velmar_test::GoldenCatalogue().at("row 37").sections;
+    EXPECT_EQ(MarkedSections(state), std::set<std::string>(printNumber.begin(), printNumber.end()));
 }
 
 struct EmitErrorCase {

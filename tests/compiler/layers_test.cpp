@@ -1,5 +1,5 @@
 // The compiler's folders form layers that include only downwards: the compilation on top,
-// then parser/, codegen/, tables/, scanner/, reader/, and errors.h at the bottom.
+// then parser/, optimiser/, codegen/, tables/, scanner/, reader/, and errors.h at the bottom.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 const fs::path kCompilerDir = fs::path(VELMAR_SOURCE_DIR) / "compiler";
 
 // Lower layers first; a file of a folder not named here belongs to the top.
-const std::vector<std::string> kLayers = {"errors", "reader", "scanner", "tables", "codegen", "parser"};
+const std::vector<std::string> kLayers = {"errors", "reader", "scanner", "tables", "codegen",
+                                          "optimiser", "parser"};
 
 int LayerOf(const fs::path& relative) {
     std::string first = relative.begin()->string();

@@ -177,5 +177,35 @@ TEST(ScannerTest, OperatorClassesAreRanges) {
     }
 }
 
+// Every row of the real table is found as its own code, and nothing else is.
+TEST(TokenIndexTest, FindsEveryRowOfTheTable) {
+    for (int code = tkProgram; code < kTokenCount; ++code)
+        EXPECT_EQ(LookupToken(TokenTable[code]), code) << TokenTable[code];
+    for (const char* other : {"", "WRITELNX", "PROCEDUR", "RETURN", "<<", "begin"})
+        EXPECT_EQ(LookupToken(other), tkNone) << other;
+}
+
+// Rows that share their length and first letter, and long rows, are all held.
+TEST(TokenIndexTest, HoldsCrowdedGroupsAndLongRows) {
+    std::vector<std::string_view> rows = {"", "RETURN", "REPEAT", "READLN", "RECORD",
+                                          "IMPLEMENTATION", "R"};
+    TokenIndex index(rows, 1);
+    for (size_t code = 1; code < rows.size(); ++code) EXPECT_EQ(index.Find(rows[code]), code);
+    EXPECT_EQ(index.Find("RESULT"), tkNone);
+    EXPECT_EQ(index.Find("IMPLEMENTATIONS"), tkNone);
+}
+
+TEST(TokenIndexTest, RefusesATableItCannotHold) {
+    std::vector<std::string> names;
+    for (int code = 0; code < 257; ++code) names.push_back("K" + std::to_string(code));
+    std::vector<std::string_view> tooMany(names.begin(), names.end());
+    const std::vector<std::vector<std::string_view>> refused = {
+        {"", "IF", "THEN", "IF"},  // a row twice: the second could never be found
+        {"", "IF", "", "THEN"},    // an empty row is no text to find
+        tooMany,                   // more rows than a code can number
+    };
+    for (const auto& rows : refused) EXPECT_THROW(TokenIndex(rows, 1), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace velmar

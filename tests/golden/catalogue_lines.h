@@ -1,118 +1,73 @@
-// The emitter's multi-line fragments as expected text, so that fragment tables stay short.
-// Every line goes through Code().
+// The emitter's fragments as expected text, so that fragment tables stay short. Their lines
+// come from the one golden catalogue (tests/golden/catalogue.golden).
 #pragma once
 
 #include <string>
 
 #include "tests/support/asm_parts.h"
+#include "tests/support/catalogue_golden.h"
 
 namespace velmar_test {
 
-inline std::string LoadWord(const std::string& name) { return Code({"ld    hl,(" + name + ")"}); }
-inline std::string LoadByte(const std::string& name) {
-    return Code({"ld    a,(" + name + ")", "ld    l,a", "ld    h,0"});
+inline std::string Row(int op, const std::string& text = "", const std::string& number = "") {
+    return CatalogueFragment("row " + std::to_string(op), text, number);
 }
-inline std::string StoreWord(const std::string& name) { return Code({"ld    (" + name + "),hl"}); }
-inline std::string StoreByte(const std::string& name) {
-    return Code({"ld    a,l", "ld    (" + name + "),a"});
-}
-inline std::string Const(const std::string& number) { return Code({"ld    hl," + number}); }
 
-inline const std::string kPush = Code({"push  hl"});
-inline const std::string kLoadZero = Code({"ld    hl,0"});
-inline const std::string kAdd = Code({"pop   de", "add   hl,de"});
-inline const std::string kPopSub =
-    Code({"; _PopSub", "pop   de", "ex    de,hl", "and   a", "sbc   hl,de", "; end _PopSub"});
-inline const std::string kMultiply = Code({"ld    b,h", "ld    c,l", "pop   de", "call  mul"});
-inline const std::string kDivide = Code({"ld    b,h", "ld    c,l", "pop   de", "call  div"});
-inline const std::string kModulo =
-    Code({"ld    b,h", "ld    c,l", "pop   de", "call  div", "ex    de,hl"});
-inline const std::string kGreater =
-    Code({"; _Greater", "pop   de", "and   a", "sbc   hl,de", "; end _Greater"});
+inline std::string LoadWord(const std::string& name) { return CatalogueFragment("load 2", name); }
+inline std::string LoadByte(const std::string& name) { return CatalogueFragment("load 1", name); }
+inline std::string StoreWord(const std::string& name) { return CatalogueFragment("store 2", name); }
+inline std::string StoreByte(const std::string& name) { return CatalogueFragment("store 1", name); }
+inline std::string Const(const std::string& number) { return Row(4, "", number); }
 
-inline std::string Logical(const std::string& label) {
-    return Code({"; _Logical", "jp    z," + label, "; end _logical"});
-}
-inline std::string LogicalNot(const std::string& label) {
-    return Code({"; _Logical_Not", "jp    nz," + label, "; end _Logical_Not"});
-}
-inline std::string IfJumpTo(const std::string& label) {
-    return Code({"; _IfJumpTo", "jp    c," + label, "; end _IfJumpTo"});
-}
-inline std::string IfNotJumpTo(const std::string& label) {
-    return Code({"; _IfNotJumpTo", "jp    nc," + label, "; end _IfNotJumpTo"});
-}
+inline const std::string kPush = Row(14);
+inline const std::string kLoadZero = Row(2);
+inline const std::string kAdd = Row(15);
+inline const std::string kPopSub = Row(16);
+inline const std::string kMultiply = Row(17);
+inline const std::string kDivide = Row(18);
+inline const std::string kModulo = Row(19);
+inline const std::string kGreater = Row(34);
+
+inline std::string Logical(const std::string& label) { return Row(32, label); }
+inline std::string LogicalNot(const std::string& label) { return Row(33, label); }
+inline std::string IfJumpTo(const std::string& label) { return Row(28, label); }
+inline std::string IfNotJumpTo(const std::string& label) { return Row(29, label); }
 inline std::string Label(const std::string& label) { return label + "\r\n"; }
-inline std::string Jump(const std::string& label) { return Code({"jp   " + label}); }
+inline std::string Jump(const std::string& label) { return Row(27, label); }
 
-inline const std::string kLoadWordIndirect =
-    Code({"pop   hl", "ld    e,(hl)", "inc   hl", "ld    d,(hl)", "ex    de,hl"});
-inline const std::string kLoadByteIndirect = Code({"pop   hl", "ld    l,(hl)", "ld    h,0"});
-inline const std::string kStoreWordIndirect =
-    Code({"pop   de", "ex    de,hl", "ld    (hl),e", "inc   hl", "ld    (hl),d"});
-inline const std::string kStoreByteIndirect = Code({"pop   de", "ld    a,l", "ld    (de),a"});
+inline const std::string kLoadWordIndirect = Row(8);
+inline const std::string kLoadByteIndirect = Row(7);
+inline const std::string kStoreWordIndirect = Row(24);
+inline const std::string kStoreByteIndirect = Row(23);
 
-inline std::string RowOffsetByte(const std::string& rowLength) {
-    return Code({"dec   hl", "ld    de," + rowLength, "ld    b,h", "ld    c,l", "call  mul"});
-}
-inline std::string RowOffsetWord(const std::string& rowLength) {
-    return Code(
-        {"dec   hl", "ld    de," + rowLength + "*2", "ld    b,h", "ld    c,l", "call  mul"});
-}
-inline std::string ElementAddressByte(const std::string& name) {
-    return Code({"dec   hl", "pop   de", "add   hl,de", "ld    de," + name, "add   hl,de",
-                 "push  hl"});
-}
-inline std::string ElementAddressWord(const std::string& name) {
-    return Code({"dec   hl", "sla   l", "rl    h", "pop   de", "add   hl,de", "ld    de," + name,
-                 "add   hl,de", "push  hl"});
-}
+inline std::string RowOffsetByte(const std::string& rowLength) { return Row(9, "", rowLength); }
+inline std::string RowOffsetWord(const std::string& rowLength) { return Row(11, "", rowLength); }
+inline std::string ElementAddressByte(const std::string& name) { return Row(10, name); }
+inline std::string ElementAddressWord(const std::string& name) { return Row(12, name); }
 inline std::string StringElementAddress(const std::string& size, const std::string& name) {
-    return Code({"dec   hl", "ld    de," + size, "ld    b,h", "ld    c,l", "call  mul",
-                 "ld    de," + name, "add   hl,de", "ld    (addr_array_string),hl"});
+    return Row(13, name, size);
 }
 
-inline std::string ClearString(const std::string& operand) {
-    return Code({"ld    hl," + operand, "ld    (hl),0"});
-}
+inline std::string ClearString(const std::string& operand) { return Row(22, operand); }
 inline std::string AppendString(const std::string& source, const std::string& target,
                                 const std::string& capacity) {
-    return Code({"ld    de," + source, "ld    hl," + target, "ld    a," + capacity,
-                 "call  add_string"});
+    return CatalogueFragment("row 21", source, capacity, target);
 }
-inline std::string PushString(const std::string& operand) {
-    return Code({"ld    hl," + operand, "push  hl"});
-}
-inline std::string CompareString(const std::string& operand) {
-    return Code({"ld    hl," + operand, "pop   de", "call  compare_string"});
-}
-inline const std::string kSaveStringTarget = Code({"ld    hl,(addr_array_string)", "push  hl"});
-inline const std::string kRestoreStringTarget =
-    Code({"pop   hl", "ld    (addr_array_string),hl"});
+inline std::string PushString(const std::string& operand) { return Row(56, operand); }
+inline std::string CompareString(const std::string& operand) { return Row(57, operand); }
+inline const std::string kSaveStringTarget = Row(53);
+inline const std::string kRestoreStringTarget = Row(54);
 
-inline const std::string kPrintNumber =
-    Code({"call  convert_16bit_to_string", "ld    hl,string_number", "ld    bc,(col_screen)",
-          "call  print64"});
-inline std::string PrintString(const std::string& operand) {
-    return Code({"ld    hl," + operand, "ld    bc,(col_screen)", "call  print64"});
-}
-inline const std::string kNewLine =
-    Code({"ld     a,31", "ld     (col_screen),a", "call   move_cr64"});
+inline const std::string kPrintNumber = Row(37);
+inline std::string PrintString(const std::string& operand) { return Row(39, operand); }
+inline const std::string kNewLine = Row(38);
 inline std::string ReadString(const std::string& operand, const std::string& capacity) {
-    return Code({"ld    a," + capacity, "call  read_key_string_n", "ld    hl,string_temp",
-                 "ld    de," + operand, "ld    c,(hl)", "ld    b,0", "inc   bc", "ldir"});
+    return Row(45, operand, capacity);
 }
-inline const std::string kReadValue =
-    Code({"call  read_key_string", "ld    hl,string_temp", "call  convert_string_to_16bit",
-          "jp    nc,$+9", "call  return_read_key", "jp    $-15", "ld    hl,(number_temp)"});
-inline std::string ReadNumber(const std::string& name) {
-    return Code({"call  read_key_string", "ld    hl,string_temp",
-                 "call  convert_string_to_16bit", "jp    nc,$+9", "call  return_read_key",
-                 "jp    $-15", "ld    a,(number_temp)", "ld    (" + name + "),a"});
-}
+inline const std::string kReadValue = Row(55);
+inline std::string ReadNumber(const std::string& name) { return Row(46, name); }
 inline std::string IncConst(const std::string& name, const std::string& number) {
-    return Code({"; _IncConst", "ld   hl,(" + name + ")", "ld   de," + number, "add  hl,de",
-                 "ld   (" + name + "),hl", "; end _IncConst"});
+    return Row(25, name, number);
 }
 
 }  // namespace velmar_test

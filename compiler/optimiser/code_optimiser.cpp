@@ -1,0 +1,97 @@
+#include "compiler/optimiser/code_optimiser.h"
+
+#include "compiler/codegen/op_catalogue.h"
+#include "compiler/optimiser/known_values.h"
+#include "compiler/optimiser/loop_counter.h"
+#include "compiler/optimiser/peephole.h"
+#include "compiler/optimiser/register_use.h"
+
+namespace velmar {
+
+namespace {
+
+// A run of straight code longer than this is cut; the cut counts as a point where every
+// register may be live. Loops longer than kLongestLoop lines are passed on as they are.
+// Both keep the memory the stage holds small.
+constexpr size_t kLongestRun = 256;
+constexpr size_t kLongestLoop = 1024;
+
+bool IsComment(std::string_view text) {
+    size_t start = text.find_first_not_of(' ');
+    return start != std::string_view::npos && text[start] == ';';
+}
+
+}  // namespace
+
+void CodeOptimiser::Line(const OutputLine& output) {
+    if (inLibrary_) {
+        next_->Line(output);
+        return;
+    }
+    if (IsComment(output.Text)) return;  // the generator's comments only mark fragments
+    bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
+    AsmLine line = ParseAsmLine(output.Text, barrier);
+    if (line.Barrier) {
+        Flush(false);
+        Pass(std::move(line));
+        return;
+    }
+    if (line.Kind == LineKind::Label) Flush(true);
+    if (output.Op == opLoopLabel) openLoops_.push_back(held_.size());
+    bool endsRun = UseOf(line).EndsRun;
+    run_.push_back(std::move(line));
+    if (endsRun) Flush(true);
+    else if (run_.size() >= kLongestRun) Flush(false);
+}
+
+void CodeOptimiser::LibraryBegins() {
+    Flush(false);
+    ReleaseHeld();
+    inLibrary_ = true;
+    next_->LibraryBegins();
+}
+
+void CodeOptimiser::End() {
+    Flush(false);
+    ReleaseHeld();
+    next_->End();
+}
+
+void CodeOptimiser::Flush(bool endsRun) {
+    RunPeephole(run_, endsRun);
+    if (DropKnownReloads(run_)) RunPeephole(run_, endsRun);
+    for (AsmLine& line : run_) Pass(std::move(line));
+    run_.clear();
+    CloseLoops();
+}
+
+void CodeOptimiser::Pass(AsmLine&& line) {
+    if (openLoops_.empty()) {
+        OutputLine output;
+        output.Text = std::move(line.Text);
+        next_->Line(output);
+        return;
+    }
+    held_.push_back(std::move(line));
+    if (held_.size() > kLongestLoop) ReleaseHeld();
+}
+
+// A loop ends with the jump back to its head, the last line held.
+void CodeOptimiser::CloseLoops() {
+    while (!openLoops_.empty() && !held_.empty()) {
+        const AsmLine& last = held_.back();
+        size_t head = openLoops_.back();
+        if (last.Mnemonic != "jp" || last.Operands != "nc," + held_[head].Text) return;
+        KeepCounterInBC(held_, head);
+        openLoops_.pop_back();
+        if (openLoops_.empty()) ReleaseHeld();
+    }
+}
+
+void CodeOptimiser::ReleaseHeld() {
+    openLoops_.clear();
+    for (AsmLine& line : held_) Pass(std::move(line));
+    held_.clear();
+}
+
+}  // namespace velmar

@@ -1,0 +1,127 @@
+#include "compiler/optimiser/loop_counter.h"
+
+#include <set>
+#include <string>
+
+#include "compiler/optimiser/register_use.h"
+
+namespace velmar {
+
+namespace {
+
+// The end of every -O FOR loop whose variable V is a word, after the peephole rules:
+//     inc hl / ld (V),hl / ex de,hl / ld hl,(LimV) / and a / sbc hl,de / jp nc,HEAD
+// HL holds V at "inc hl": loaded there by "ld hl,(V)", copied by "ld h,d / ld l,e" from DE
+// that held it, or still holding it from the body.
+constexpr size_t kTailLength = 7;
+
+bool IsInstruction(const AsmLine& line, const char* mnemonic, const std::string& operands) {
+    return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic && line.Operands == operands;
+}
+
+// The variable's memory operand ("(_I)") when the tail is the FOR loop's, else empty.
+std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
+    if (lines.size() < head + 1 + kTailLength) return "";
+    size_t tail = lines.size() - kTailLength;
+    std::string variable(FirstOperand(lines[tail + 1]));
+    if (variable.size() < 3 || variable.front() != '(') return "";
+    std::string limit = "(Lim" + variable.substr(1);
+    const std::string& label = lines[head].Text;
+    bool matches = IsInstruction(lines[tail], "inc", "hl") &&
+                   IsInstruction(lines[tail + 1], "ld", variable + ",hl") &&
+                   IsInstruction(lines[tail + 2], "ex", "de,hl") &&
+                   IsInstruction(lines[tail + 3], "ld", "hl," + limit) &&
+                   IsInstruction(lines[tail + 4], "and", "a") &&
+                   IsInstruction(lines[tail + 5], "sbc", "hl,de") &&
+                   IsInstruction(lines[tail + 6], "jp", "nc," + label);
+    return matches ? variable : "";
+}
+
+// Where the increment's own load of HL begins, if it is still there.
+size_t IncrementStart(const std::vector<AsmLine>& lines, size_t head, size_t tail,
+                      const std::string& variable) {
+    if (tail > head + 1 && IsInstruction(lines[tail - 1], "ld", "hl," + variable)) return tail - 1;
+    if (tail > head + 2 && IsInstruction(lines[tail - 2], "ld", "h,d") &&
+        IsInstruction(lines[tail - 1], "ld", "l,e"))
+        return tail - 2;
+    return tail;
+}
+
+bool IsNamePart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool Mentions(const AsmLine& line, const std::string& name) {
+    const std::string& text = line.Operands;
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        bool starts = at == 0 || !IsNamePart(text[at - 1]);
+        bool ends = at + name.size() == text.size() || !IsNamePart(text[at + name.size()]);
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+bool IsLoad(const AsmLine& line, const std::string& variable) {
+    return IsInstruction(line, "ld", "hl," + variable) || IsInstruction(line, "ld", "de," + variable);
+}
+
+// The body may read the variable only by loading HL or DE from it, and may jump only to
+// its own labels.
+bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
+                   const std::string& variable) {
+    std::string name = variable.substr(1, variable.size() - 2);
+    std::set<std::string> labels;
+    for (size_t i = head + 1; i < tail; ++i)
+        if (lines[i].Kind == LineKind::Label) labels.insert(lines[i].Text);
+    for (size_t i = head + 1; i < tail; ++i) {
+        const AsmLine& line = lines[i];
+        if (line.Kind != LineKind::Instruction) continue;
+        if (line.Barrier || line.Mnemonic == "call") return false;
+        InstructionUse use = UseOf(line);
+        if ((use.Reads | use.Writes) & kRegBC) return false;
+        if (Mentions(line, name) && !IsLoad(line, variable)) return false;
+        if (line.Mnemonic == "jp") {
+            std::string_view target = SecondOperand(line).empty() ? FirstOperand(line) : SecondOperand(line);
+            if (!labels.count(std::string(target))) return false;
+        }
+    }
+    return true;
+}
+
+// A load of the variable becomes a copy from BC; added to HL straight away, it is added
+// from BC. The loop's exit label follows the lines, so nothing is live at their end.
+void ReadFromBC(std::vector<AsmLine>& lines, size_t at) {
+    bool toHl = FirstOperand(lines[at]) == "hl";
+    if (!toHl && at + 1 < lines.size() && IsInstruction(lines[at + 1], "add", "hl,de") &&
+        DeadAfter(lines, at + 2, kRegDE, true)) {
+        lines[at] = MakeInstruction("add", "hl,bc");
+        lines.erase(lines.begin() + at + 1);
+        return;
+    }
+    lines[at] = MakeInstruction("ld", toHl ? "h,b" : "d,b");
+    lines.insert(lines.begin() + at + 1, MakeInstruction("ld", toHl ? "l,c" : "e,c"));
+}
+
+}  // namespace
+
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head) {
+    std::string variable = LoopVariable(lines, head);
+    if (variable.empty()) return false;
+    size_t tail = IncrementStart(lines, head, lines.size() - kTailLength, variable);
+    if (!BodyQualifies(lines, head, tail, variable)) return false;
+    std::string limit(SecondOperand(lines[lines.size() - 4]));
+    std::string label = lines[head].Text;
+    lines.resize(tail);
+    lines.push_back(MakeInstruction("inc", "bc"));
+    lines.push_back(MakeInstruction("ld", "hl," + limit));
+    lines.push_back(MakeInstruction("and", "a"));
+    lines.push_back(MakeInstruction("sbc", "hl,bc"));
+    lines.push_back(MakeInstruction("jp", "nc," + label));
+    lines.push_back(MakeInstruction("ld", variable + ",bc"));  // the variable's final value
+    for (size_t i = tail - 1; i > head; --i)
+        if (IsLoad(lines[i], variable)) ReadFromBC(lines, i);
+    lines.insert(lines.begin() + head, MakeInstruction("ld", "bc," + variable));
+    return true;
+}
+
+}  // namespace velmar

@@ -1,0 +1,140 @@
+#include "compiler/optimiser/peephole.h"
+
+#include <array>
+#include <string_view>
+
+#include "compiler/optimiser/peephole_rules.h"
+#include "compiler/optimiser/register_use.h"
+
+namespace velmar {
+
+namespace {
+
+using Bindings = std::array<std::string_view, 10>;
+
+struct CompiledRule {
+    const PeepholeRule* Rule;
+    std::vector<AsmLine> Match;
+};
+
+const std::vector<CompiledRule>& CompiledRules() {
+    static const std::vector<CompiledRule> compiled = [] {
+        std::vector<CompiledRule> rules;
+        for (const PeepholeRule& rule : PeepholeRules()) {
+            CompiledRule entry{&rule, {}};
+            for (const char* line : rule.Match)
+                entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
+            rules.push_back(std::move(entry));
+        }
+        return rules;
+    }();
+    return compiled;
+}
+
+size_t LongestMatch() {
+    static const size_t longest = [] {
+        size_t most = 0;
+        for (const CompiledRule& rule : CompiledRules()) most = std::max(most, rule.Match.size());
+        return most;
+    }();
+    return longest;
+}
+
+bool IsVariable(std::string_view pattern, size_t at) {
+    return at + 1 < pattern.size() && (pattern[at] == '%' || pattern[at] == '#') &&
+           pattern[at + 1] >= '1' && pattern[at + 1] <= '9';
+}
+
+bool FitsVariable(char kind, std::string_view text) {
+    if (text.empty() || text.find(',') != std::string_view::npos) return false;
+    if (OperandRegisters(text) != 0) return false;
+    return kind == '%' || text.front() != '(';
+}
+
+bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound) {
+    size_t p = 0, o = 0;
+    while (p < pattern.size()) {
+        if (!IsVariable(pattern, p)) {
+            if (o >= operands.size() || operands[o] != pattern[p]) return false;
+            ++p, ++o;
+            continue;
+        }
+        size_t end = p + 2 < pattern.size() ? operands.find(pattern[p + 2], o) : operands.size();
+        if (end == std::string_view::npos) return false;
+        std::string_view text = operands.substr(o, end - o);
+        std::string_view& variable = bound[pattern[p + 1] - '0'];
+        if (!FitsVariable(pattern[p], text) || (!variable.empty() && variable != text)) return false;
+        variable = text;
+        p += 2, o = end;
+    }
+    return o == operands.size();
+}
+
+bool MatchAt(const CompiledRule& rule, const std::vector<AsmLine>& lines, size_t at,
+             Bindings& bound) {
+    if (at + rule.Match.size() > lines.size()) return false;
+    for (size_t i = 0; i < rule.Match.size(); ++i) {
+        const AsmLine& line = lines[at + i];
+        const AsmLine& pattern = rule.Match[i];
+        if (line.Kind != LineKind::Instruction || line.Barrier ||
+            line.Mnemonic != pattern.Mnemonic || !MatchOperands(pattern.Operands, line.Operands, bound))
+            return false;
+    }
+    return true;
+}
+
+AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
+    std::string text;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (IsVariable(pattern, i)) {
+            text += bound[pattern[i + 1] - '0'];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    size_t blank = text.find(' ');
+    if (blank == std::string::npos) return MakeInstruction(text, "");
+    return MakeInstruction(std::string_view(text).substr(0, blank),
+                           std::string_view(text).substr(blank + 1));
+}
+
+// Tries every rule at `at`; true when one rewrote the lines.
+bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
+               std::vector<std::string>* fired) {
+    for (const CompiledRule& rule : CompiledRules()) {
+        Bindings bound{};
+        if (!MatchAt(rule, lines, at, bound)) continue;
+        size_t end = at + rule.Match.size();
+        if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) continue;
+        std::vector<AsmLine> replacement;
+        for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));
+        lines.erase(lines.begin() + at, lines.begin() + end);
+        lines.insert(lines.begin() + at, replacement.begin(), replacement.end());
+        if (fired) fired->push_back(rule.Rule->Name);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A rewrite may complete a match that starts up to a pattern's length before it, and may
+// free a register that a rule further back found live: passes repeat until none rewrites.
+void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
+    bool rewritten = true;
+    while (rewritten) {
+        rewritten = false;
+        size_t at = 0;
+        while (at < lines.size()) {
+            if (!RewriteAt(lines, at, endsRun, fired)) {
+                ++at;
+                continue;
+            }
+            rewritten = true;
+            at = at >= LongestMatch() ? at - LongestMatch() : 0;
+        }
+    }
+}
+
+}  // namespace velmar

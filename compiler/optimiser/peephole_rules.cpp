@@ -1,0 +1,79 @@
+#include "compiler/optimiser/peephole_rules.h"
+
+namespace velmar {
+
+// Tried in this order at every line, so a rule listed earlier wins over a more general one
+// below it. A rule never matches a label or a barrier line, so a label between two lines
+// stops every rule that spans them. Savings are for the Z80's fastest case; the mul rows
+// also save the call and mul's own loop (about 300 T-states).
+const std::vector<PeepholeRule>& PeepholeRules() {
+    static const std::vector<PeepholeRule> rules = {
+        // Constant multipliers: HL = HL * N with shifts and adds, in place of
+        // "push hl / ld hl,N / ld b,h / ld c,l / pop de / call mul" (56 T and 10 bytes + mul).
+        {"multiply by 2", {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 45, 9},
+        {"multiply by 3", {"push hl", "ld hl,3", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"ld d,h", "ld e,l", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 26, 6},
+        {"multiply by 4", {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 34, 8},
+        {"multiply by 5", {"push hl", "ld hl,5", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 15, 5},
+        {"multiply by 6", {"push hl", "ld hl,6", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 15, 5},
+        {"multiply by 8", {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl", "add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 23, 7},
+        {"multiply by 9", {"push hl", "ld hl,9", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,hl", "add hl,de"},
+         kRegA | kFlags | kRegBC | kRegDE, 4, 4},
+        {"multiply by 10", {"push hl", "ld hl,10", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"},
+         kRegA | kFlags | kRegBC | kRegDE, 4, 4},
+        {"multiply by 16", {"push hl", "ld hl,16", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {"add hl,hl", "add hl,hl", "add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 12, 6},
+        // A right operand of mul or div loaded straight into BC; the left one stays in DE.
+        {"operand into BC", {"push hl", "ld hl,%1", "ld b,h", "ld c,l", "pop de"},
+         {"ex de,hl", "ld bc,%1"}, kRegHL, 25, 3},
+        // A constant or a variable added: DE takes it directly, without the stack.
+        {"add constant", {"push hl", "ld hl,#1", "pop de", "add hl,de"},
+         {"ld de,#1", "add hl,de"}, kRegDE, 21, 2},
+        {"add variable", {"push hl", "ld hl,(%1)", "pop de", "add hl,de"},
+         {"ld de,(%1)", "add hl,de"}, kRegDE, 17, 1},
+        {"subtract operand", {"push hl", "ld hl,%1", "pop de", "ex de,hl", "and a", "sbc hl,de"},
+         {"ld de,%1", "and a", "sbc hl,de"}, 0, 21, 2},
+        // Equality decides on the zero flag alone, whichever way round the difference is taken.
+        {"equal constant", {"push hl", "ld hl,#1", "pop de", "and a", "sbc hl,de", "jp nz,%2"},
+         {"ld de,#1", "and a", "sbc hl,de", "jp nz,%2"}, kRegDE | kRegHL | kFlags, 21, 2},
+        {"unequal constant", {"push hl", "ld hl,#1", "pop de", "and a", "sbc hl,de", "jp z,%2"},
+         {"ld de,#1", "and a", "sbc hl,de", "jp z,%2"}, kRegDE | kRegHL | kFlags, 21, 2},
+        // 0 - X borrows unless X is 0: test X itself for zero.
+        {"zero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp nc,%1"},
+         {"ld a,h", "or l", "jp z,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
+        {"nonzero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,%1"},
+         {"ld a,h", "or l", "jp nz,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
+        // The general case: the left operand goes to DE by exchange instead of the stack.
+        {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
+         17, 1},
+        {"left operand to DE, byte", {"push hl", "ld a,%1", "ld l,a", "ld h,0", "pop de"},
+         {"ex de,hl", "ld a,%1", "ld l,a", "ld h,0"}, 0, 17, 1},
+        {"stored operand to DE", {"ex de,hl", "ld hl,%1", "ex de,hl"}, {"ld de,%1"}, 0, 4, 1},
+        {"constant to DE", {"ld hl,#1", "ex de,hl", "ld hl,%2"}, {"ld de,#1", "ld hl,%2"}, 0,
+         4, 1},
+        {"push pop", {"push hl", "pop hl"}, {}, 0, 21, 2},
+        {"add popped operand", {"ex de,hl", "pop de", "add hl,de"}, {"pop hl", "add hl,de"}, kRegDE,
+         4, 1},
+        {"double exchange", {"ex de,hl", "ex de,hl"}, {}, 0, 8, 2},
+        {"increment", {"ld de,1", "add hl,de"}, {"inc hl"}, kRegDE | kFlags, 15, 3},
+        {"increment by 2", {"ld de,2", "add hl,de"}, {"inc hl", "inc hl"}, kRegDE | kFlags, 9, 2},
+        {"decrement", {"ld de,1", "and a", "sbc hl,de"}, {"dec hl"}, kRegDE | kFlags, 23, 5},
+        {"double", {"sla l", "rl h"}, {"add hl,hl"}, kFlags, 5, 3},
+        // The index's "dec hl" folds into the element base: base-2 for words, base-1 for bytes.
+        {"word index base", {"dec hl", "add hl,hl", "pop de", "add hl,de", "ld de,#1", "add hl,de"},
+         {"add hl,hl", "pop de", "add hl,de", "ld de,#1-2", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"byte index base", {"dec hl", "pop de", "add hl,de", "ld de,#1", "add hl,de"},
+         {"pop de", "add hl,de", "ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
+    };
+    return rules;
+}
+
+}  // namespace velmar

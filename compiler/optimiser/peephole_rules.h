@@ -1,0 +1,25 @@
+// The optimiser's rewrites as data: each rule the lines it matches, the lines it writes
+// instead, the registers and flags that must be dead after the match, and what it saves.
+#pragma once
+
+#include <vector>
+
+#include "compiler/optimiser/register_use.h"
+
+namespace velmar {
+
+// In Match and Replace, %1..%9 stand for any operand text that names no register, #1..#9
+// for an immediate one (a number or a label's address, not memory). A variable names the same
+// text wherever it appears in one rule. Patterns are written without blanks in operands.
+struct PeepholeRule {
+    const char* Name;
+    std::vector<const char*> Match;
+    std::vector<const char*> Replace;
+    RegisterSet DeadAfter;  // must not be read after the matched lines before written
+    int SavedTStates;       // per execution of the matched lines
+    int SavedBytes;
+};
+
+const std::vector<PeepholeRule>& PeepholeRules();
+
+}  // namespace velmar

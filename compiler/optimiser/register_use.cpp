@@ -1,0 +1,144 @@
+#include "compiler/optimiser/register_use.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmar {
+
+namespace {
+
+struct RoutineUse {
+    std::string_view Name;
+    RegisterSet Reads;
+    RegisterSet Writes;
+};
+
+// The library routines the catalogue calls, from their contracts: what each takes and what
+// it destroys or returns.
+constexpr std::array<RoutineUse, 12> kRoutines = {{
+    {"mul", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegHL},
+    {"div", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"convert_16bit_to_string", kRegHL, kEveryRegister},
+    {"print64", kRegHL | kRegBC, kEveryRegister},
+    {"move_cr64", 0, kEveryRegister},
+    {"clrscr", 0, kEveryRegister},
+    {"add_string", kRegA | kRegDE | kRegHL, kEveryRegister},
+    {"read_key_string_n", kRegA, kEveryRegister},
+    {"read_key_string", 0, kEveryRegister},
+    {"pause", kRegHL, kRegA | kFlags | kRegBC | kRegHL},
+    {"window", 0, kEveryRegister},
+    {"8859", kRegA, kEveryRegister},  // the ROM's border routine; takes the colour in A
+}};
+
+bool IsGeneratedLabel(std::string_view name) {
+    if (name == "MAIN" || (!name.empty() && name[0] == '_')) return true;
+    if (name.size() < 2 || name[0] != 'L') return false;
+    for (char c : name.substr(1))
+        if ((c < '0' || c > '9') && c != '_') return false;
+    return true;
+}
+
+bool IsCondition(std::string_view operand) {
+    return operand == "z" || operand == "nz" || operand == "c" || operand == "nc" ||
+           operand == "p" || operand == "m" || operand == "pe" || operand == "po";
+}
+
+InstructionUse CallUse(std::string_view target) {
+    for (const RoutineUse& routine : kRoutines)
+        if (routine.Name == target) return {routine.Reads, routine.Writes};
+    return {kEveryRegister, 0};
+}
+
+InstructionUse JumpUse(const AsmLine& line) {
+    std::string_view first = FirstOperand(line);
+    if (!IsCondition(first))
+        return IsGeneratedLabel(first) ? InstructionUse{0, 0, true} : InstructionUse{kEveryRegister, 0};
+    RegisterSet flag = first == "c" || first == "nc" ? kFlagCarry
+                       : first == "z" || first == "nz" ? kFlagZero : kFlagsOther;
+    return IsGeneratedLabel(SecondOperand(line)) ? InstructionUse{flag, 0}
+                                                 : InstructionUse{kEveryRegister, 0};
+}
+
+// ld: the destination is written (or, as memory, its address read); the source read.
+InstructionUse LoadUse(const AsmLine& line) {
+    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    if (to.empty() || from.empty()) return {kEveryRegister, 0};
+    InstructionUse use{OperandRegisters(from), 0};
+    if (to.front() == '(') use.Reads |= OperandRegisters(to);
+    else use.Writes = OperandRegisters(to);
+    return use;
+}
+
+InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
+    std::string_view first = FirstOperand(line), second = SecondOperand(line);
+    if (second.empty()) {  // and n, xor a, sub e: the accumulator is implied
+        if (line.Mnemonic == "xor" && first == "a") return {0, kRegA | kFlags};
+        RegisterSet writesA = line.Mnemonic == "cp" ? RegisterSet{0} : RegisterSet{kRegA};
+        return {kRegA | alsoReads | OperandRegisters(first), writesA | kFlags};
+    }
+    RegisterSet target = OperandRegisters(first);
+    // add hl,rr leaves the zero flag as it was
+    RegisterSet flags = line.Mnemonic == "add" && target == kRegHL ? kFlagCarry | kFlagsOther : kFlags;
+    return {target | alsoReads | OperandRegisters(second), target | flags};
+}
+
+}  // namespace
+
+RegisterSet OperandRegisters(std::string_view operand) {
+    if (!operand.empty() && operand.front() == '(') operand = operand.substr(1, operand.size() - 2);
+    if (operand == "a") return kRegA;
+    if (operand == "b") return kRegB;
+    if (operand == "c") return kRegC;
+    if (operand == "d") return kRegD;
+    if (operand == "e") return kRegE;
+    if (operand == "h") return kRegH;
+    if (operand == "l") return kRegL;
+    if (operand == "af") return kRegA | kFlags;
+    if (operand == "bc") return kRegBC;
+    if (operand == "de") return kRegDE;
+    if (operand == "hl") return kRegHL;
+    return 0;
+}
+
+InstructionUse UseOf(const AsmLine& line) {
+    if (line.Kind != LineKind::Instruction) return {};
+    const std::string& m = line.Mnemonic;
+    std::string_view first = FirstOperand(line);
+    RegisterSet operand = OperandRegisters(first);
+    if (line.Barrier) return {kEveryRegister, 0};
+    if (m == "ld") return LoadUse(line);
+    if (m == "push") return {operand, 0};
+    if (m == "pop") return {0, operand};
+    if (m == "ex" && line.Operands == "de,hl") return {kRegDE | kRegHL, kRegDE | kRegHL};
+    if (m == "add" || m == "sub" || m == "and" || m == "or" || m == "xor" || m == "cp")
+        return ArithmeticUse(line, 0);
+    if (m == "adc" || m == "sbc") return ArithmeticUse(line, kFlagCarry);
+    if (m == "inc" || m == "dec") {
+        bool pair = operand == kRegBC || operand == kRegDE || operand == kRegHL;
+        return {operand, pair ? operand : operand | kFlagZero | kFlagsOther};
+    }
+    if (m == "sla" || m == "srl" || m == "sra" || m == "rlc" || m == "rrc")
+        return {operand, operand | kFlags};
+    if (m == "rl" || m == "rr") return {operand | kFlagCarry, operand | kFlags};
+    if (m == "rla" || m == "rra") return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
+    if (m == "rlca" || m == "rrca" || m == "cpl" || m == "neg") return {kRegA, kRegA | kFlags};
+    if (m == "ldir") return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
+    if (m == "call") return CallUse(line.Operands);
+    if (m == "jp") return JumpUse(line);
+    if (m == "ret" && line.Operands.empty()) return {0, 0, true};
+    return {kEveryRegister, 0};
+}
+
+bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet registers,
+               bool endsRun) {
+    for (size_t i = from; i < lines.size() && registers; ++i) {
+        if (lines[i].Kind == LineKind::Label) return true;
+        InstructionUse use = UseOf(lines[i]);
+        if (use.Reads & registers) return false;
+        if (use.EndsRun) return true;
+        registers &= ~use.Writes;
+    }
+    return registers == 0 || endsRun;
+}
+
+}  // namespace velmar

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compiler/optimiser/peephole.h"
+#include "compiler/optimiser/peephole_rules.h"
+
+namespace velmar {
+namespace {
+
+// Lines are written as the rules write them; one that begins with a capital is a label.
+struct RuleCase {
+    std::string rule;
+    bool fires;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    bool endsRun = true;
+};
+
+AsmLine ToLine(const std::string& text) {
+    if (std::isupper(static_cast<unsigned char>(text[0]))) return ParseAsmLine(text);
+    size_t blank = text.find(' ');
+    if (blank == std::string::npos) return MakeInstruction(text, "");
+    return MakeInstruction(text.substr(0, blank), text.substr(blank + 1));
+}
+
+std::vector<std::string> Texts(const std::vector<AsmLine>& lines) {
+    std::vector<std::string> texts;
+    for (const AsmLine& line : lines) texts.push_back(line.Text);
+    return texts;
+}
+
+std::vector<AsmLine> ToLines(const std::vector<std::string>& texts) {
+    std::vector<AsmLine> lines;
+    for (const std::string& text : texts) lines.push_back(ToLine(text));
+    return lines;
+}
+
+std::vector<std::string> MulBy(const std::string& constant, const char* then) {
+    return {"push hl", "ld hl," + constant, "ld b,h", "ld c,l", "pop de", "call mul", then};
+}
+
+struct MultiplyCase {
+    const char* constant;
+    std::vector<std::string> product;
+};
+
+const MultiplyCase kMultiplyCases[] = {
+    {"2", {"add hl,hl"}},
+    {"3", {"ld d,h", "ld e,l", "add hl,hl", "add hl,de"}},
+    {"4", {"add hl,hl", "add hl,hl"}},
+    {"5", {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}},
+    {"6", {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,de"}},
+    {"8", {"add hl,hl", "add hl,hl", "add hl,hl"}},
+    {"9", {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,hl", "add hl,de"}},
+    {"10", {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}},
+    {"16", {"add hl,hl", "add hl,hl", "add hl,hl", "add hl,hl"}},
+};
+
+// Each multiplier fires before a store; mul leaves the left operand in DE, so a reader of
+// DE keeps the call.
+std::vector<RuleCase> MultiplyCases() {
+    std::vector<RuleCase> cases;
+    for (const MultiplyCase& m : kMultiplyCases) {
+        std::string name = std::string("multiply by ") + m.constant;
+        std::vector<std::string> product = m.product;
+        product.push_back("ld (_X),hl");
+        cases.push_back({"", true, MulBy(m.constant, "ld (_X),hl"), product});
+        cases.push_back({"", false, MulBy(m.constant, "ld (_X),de"),
+                         {"ex de,hl", std::string("ld bc,") + m.constant, "call mul", "ld (_X),de"}});
+        cases[cases.size() - 2].rule = cases.back().rule = name;
+    }
+    return cases;
+}
+
+const RuleCase kCases[] = {
+    {"operand into BC", true,
+     {"push hl", "ld hl,(_Y)", "ld b,h", "ld c,l", "pop de", "call div"},
+     {"ex de,hl", "ld bc,(_Y)", "call div"}},
+    {"operand into BC", false,
+     {"push hl", "ld hl,7", "ld b,h", "ld c,l", "pop de", "ld (_X),hl"},
+     {"push hl", "ld hl,7", "ld b,h", "ld c,l", "pop de", "ld (_X),hl"}},
+    {"add constant", true, {"push hl", "ld hl,300", "pop de", "add hl,de", "ld (_X),hl"},
+     {"ld de,300", "add hl,de", "ld (_X),hl"}},
+    {"add constant", false, {"push hl", "ld hl,300", "pop de", "add hl,de", "ld (_X),de"},
+     {"ex de,hl", "ld hl,300", "add hl,de", "ld (_X),de"}},
+    {"add variable", true, {"push hl", "ld hl,(_Y)", "pop de", "add hl,de", "jp L1"},
+     {"ld de,(_Y)", "add hl,de", "jp L1"}},
+    // A jump out of the generated code may land where DE is read.
+    {"add variable", false, {"push hl", "ld hl,(_Y)", "pop de", "add hl,de", "jp check"},
+     {"ex de,hl", "ld hl,(_Y)", "add hl,de", "jp check"}},
+    {"subtract operand", true,
+     {"push hl", "ld hl,(_Y)", "pop de", "ex de,hl", "and a", "sbc hl,de"},
+     {"ld de,(_Y)", "and a", "sbc hl,de"}},
+    {"subtract operand", false,
+     {"push hl", "ld hl,(_Y)", "L2", "pop de", "ex de,hl", "and a", "sbc hl,de"},
+     {"push hl", "ld hl,(_Y)", "L2", "pop de", "ex de,hl", "and a", "sbc hl,de"}},
+    {"equal constant", true,
+     {"push hl", "ld hl,0", "pop de", "and a", "sbc hl,de", "jp nz,L6", "ld hl,1"},
+     {"ld de,0", "and a", "sbc hl,de", "jp nz,L6", "ld hl,1"}},
+    // The carry of the difference taken the other way round would be read.
+    {"equal constant", false,
+     {"push hl", "ld hl,0", "pop de", "and a", "sbc hl,de", "jp nz,L6", "jp c,L7"},
+     {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp nz,L6", "jp c,L7"}},
+    {"unequal constant", true,
+     {"push hl", "ld hl,5", "pop de", "and a", "sbc hl,de", "jp z,L6", "ld hl,1"},
+     {"ld de,5", "and a", "sbc hl,de", "jp z,L6", "ld hl,1"}},
+    {"unequal constant", false,
+     {"push hl", "ld hl,5", "pop de", "and a", "sbc hl,de", "jp z,L6", "push hl"},
+     {"ex de,hl", "ld hl,5", "and a", "sbc hl,de", "jp z,L6", "push hl"}},
+    {"left operand to DE", true,
+     {"push hl", "ld hl,(Lim_I)", "pop de", "and a", "sbc hl,de", "jp c,L1"},
+     {"ex de,hl", "ld hl,(Lim_I)", "and a", "sbc hl,de", "jp c,L1"}},
+    {"left operand to DE", false,
+     {"push hl", "ld hl,(Lim_I)", "L0", "pop de", "and a"},
+     {"push hl", "ld hl,(Lim_I)", "L0", "pop de", "and a"}},
+    {"left operand to DE, byte", true,
+     {"push hl", "ld a,(_B)", "ld l,a", "ld h,0", "pop de", "and a", "sbc hl,de", "jp nc,L1"},
+     {"ex de,hl", "ld a,(_B)", "ld l,a", "ld h,0", "and a", "sbc hl,de", "jp nc,L1"}},
+    {"left operand to DE, byte", false,
+     {"push hl", "ld a,(hl)", "ld l,a", "ld h,0", "pop de"},
+     {"push hl", "ld a,(hl)", "ld l,a", "ld h,0", "pop de"}},
+    {"stored operand to DE", true,
+     {"ex de,hl", "ld hl,(_Y)", "ex de,hl", "ld (hl),e"}, {"ld de,(_Y)", "ld (hl),e"}},
+    {"stored operand to DE", false,
+     {"ex de,hl", "ld hl,(_Y)", "L3", "ex de,hl"}, {"ex de,hl", "ld hl,(_Y)", "L3", "ex de,hl"}},
+    {"constant to DE", true, {"ld hl,10", "ex de,hl", "ld hl,(_Y)"}, {"ld de,10", "ld hl,(_Y)"}},
+    {"constant to DE", false, {"ld hl,(_Z)", "ex de,hl", "ld hl,(_Y)"},
+     {"ld hl,(_Z)", "ex de,hl", "ld hl,(_Y)"}},
+    {"zero test", true,
+     {"push hl", "ld hl,0", "pop de", "and a", "sbc hl,de", "jp nc,L5", "ld hl,(_S)"},
+     {"ld a,h", "or l", "jp z,L5", "ld hl,(_S)"}},
+    {"zero test", false,
+     {"push hl", "ld hl,0", "pop de", "and a", "sbc hl,de", "jp nc,L5", "ld (_S),hl"},
+     {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp nc,L5", "ld (_S),hl"}},
+    {"nonzero test", true, {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,L5", "ret"},
+     {"ld a,h", "or l", "jp nz,L5", "ret"}},
+    {"nonzero test", false, {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,L5", "push af"},
+     {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,L5", "push af"}},
+    {"add popped operand", true, {"ex de,hl", "pop de", "add hl,de", "ld (_S),hl"},
+     {"pop hl", "add hl,de", "ld (_S),hl"}},
+    {"add popped operand", false, {"ex de,hl", "pop de", "add hl,de", "ld (_S),de"},
+     {"ex de,hl", "pop de", "add hl,de", "ld (_S),de"}},
+    {"push pop", true, {"push hl", "pop hl", "ld e,(hl)"}, {"ld e,(hl)"}},
+    {"push pop", false, {"push hl", "L4", "pop hl"}, {"push hl", "L4", "pop hl"}},
+    {"double exchange", true, {"ex de,hl", "ex de,hl", "ret"}, {"ret"}},
+    {"double exchange", false, {"ex de,hl", "L5", "ex de,hl"}, {"ex de,hl", "L5", "ex de,hl"}},
+    {"increment", true, {"ld hl,(_I)", "ld de,1", "add hl,de", "ld (_I),hl", "jp L0"},
+     {"ld hl,(_I)", "inc hl", "ld (_I),hl", "jp L0"}},
+    // inc hl sets no carry: a run that ends without a jump may go on to read it.
+    {"increment", false, {"ld de,1", "add hl,de", "ld (_I),hl"},
+     {"ld de,1", "add hl,de", "ld (_I),hl"}, false},
+    {"increment by 2", true, {"ld de,2", "add hl,de", "ld (_I),hl", "ret"},
+     {"inc hl", "inc hl", "ld (_I),hl", "ret"}},
+    {"increment by 2", false, {"ld de,2", "add hl,de", "jp c,L2"},
+     {"ld de,2", "add hl,de", "jp c,L2"}},
+    {"decrement", true, {"ld de,1", "and a", "sbc hl,de", "ld (_I),hl", "jp L3"},
+     {"dec hl", "ld (_I),hl", "jp L3"}},
+    {"decrement", false, {"ld de,1", "and a", "sbc hl,de", "jp nc,L3"},
+     {"ld de,1", "and a", "sbc hl,de", "jp nc,L3"}},
+    {"double", true, {"sla l", "rl h", "pop de"}, {"add hl,hl", "pop de"}},
+    {"double", false, {"sla l", "rl h", "jp z,L1"}, {"sla l", "rl h", "jp z,L1"}},
+    {"word index base", true,
+     {"dec hl", "add hl,hl", "pop de", "add hl,de", "ld de,_A", "add hl,de", "push hl"},
+     {"add hl,hl", "pop de", "add hl,de", "ld de,_A-2", "add hl,de", "push hl"}},
+    {"word index base", false,
+     {"dec hl", "add hl,hl", "pop de", "add hl,de", "ld de,_A", "add hl,de", "push de"},
+     {"dec hl", "add hl,hl", "pop de", "add hl,de", "ld de,_A", "add hl,de", "push de"}},
+    {"byte index base", true,
+     {"dec hl", "pop de", "add hl,de", "ld de,_B", "add hl,de", "push hl"},
+     {"pop de", "add hl,de", "ld de,_B-1", "add hl,de", "push hl"}},
+    {"byte index base", false,
+     {"dec hl", "pop de", "add hl,de", "ld de,_B", "add hl,de", "adc a,0"},
+     {"dec hl", "pop de", "add hl,de", "ld de,_B", "add hl,de", "adc a,0"}},
+    {"reload after store", true, {"ld (_S),hl", "ld hl,(_S)", "push hl"}, {"ld (_S),hl", "push hl"}},
+    {"reload after store", false, {"ld (_S),hl", "ld hl,(_T)"}, {"ld (_S),hl", "ld hl,(_T)"}},
+};
+
+class RuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTest, RewritesExactlyWhenSafe) {
+    const RuleCase& c = GetParam();
+    std::vector<AsmLine> lines = ToLines(c.before);
+    std::vector<std::string> fired;
+    RunPeephole(lines, c.endsRun, &fired);
+    EXPECT_EQ(Texts(lines), Texts(ToLines(c.after)));
+    bool didFire = std::find(fired.begin(), fired.end(), c.rule) != fired.end();
+    EXPECT_EQ(didFire, c.fires) << c.rule;
+}
+
+std::vector<RuleCase> AllCases() {
+    std::vector<RuleCase> cases = MultiplyCases();
+    cases.insert(cases.end(), std::begin(kCases), std::end(kCases));
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Peephole, RuleTest, testing::ValuesIn(AllCases()));
+
+TEST(RuleTable, EveryRuleHasACaseThatFiresAndOneThatStops) {
+    for (const PeepholeRule& rule : PeepholeRules()) {
+        std::set<bool> seen;
+        for (const RuleCase& c : AllCases())
+            if (c.rule == rule.Name) seen.insert(c.fires);
+        EXPECT_EQ(seen.size(), 2u) << rule.Name;
+    }
+}
+
+TEST(RuleTable, EveryRuleSavesTime) {
+    for (const PeepholeRule& rule : PeepholeRules()) {
+        EXPECT_GT(rule.SavedTStates, 0) << rule.Name;
+        EXPECT_GE(rule.SavedBytes, 0) << rule.Name;
+    }
+}
+
+TEST(Peephole, BarrierLinesAreNeverRewritten) {
+    std::vector<AsmLine> lines = {ParseAsmLine("      push  hl"), ParseAsmLine("      pop   hl", true)};
+    RunPeephole(lines, true);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmar
