@@ -6,8 +6,6 @@
 
 namespace velmar {
 
-constexpr uint8_t kFirstFontCode = 32;
-constexpr uint8_t kLastFontCode = 146;
 constexpr uint8_t kUnknownFontCode = 63;  // "?"
 
 // The font code of one Windows-1251 source byte; letters of either case share a glyph.

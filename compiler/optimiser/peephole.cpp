@@ -1,6 +1,8 @@
 #include "compiler/optimiser/peephole.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <string_view>
 
 #include "compiler/optimiser/peephole_rules.h"
@@ -10,7 +12,7 @@ namespace velmar {
 
 namespace {
 
-using Bindings = std::array<std::string_view, 10>;
+using Bindings = RuleVariables;
 
 struct CompiledRule {
     const PeepholeRule* Rule;
@@ -83,10 +85,23 @@ bool MatchAt(const CompiledRule& rule, const std::vector<AsmLine>& lines, size_t
     return true;
 }
 
+// "lo(#n)" and "hi(#n)" in a replacement: the low and high byte of a number bound to #n.
+bool ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::string& text) {
+    bool low = pattern.substr(at, 3) == "lo(", high = pattern.substr(at, 3) == "hi(";
+    if ((!low && !high) || !IsVariable(pattern, at + 3)) return false;
+    std::string_view number = bound[pattern[at + 4] - '0'];
+    unsigned value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    text += std::to_string(low ? value & 255 : (value >> 8) & 255);
+    return true;
+}
+
 AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (IsVariable(pattern, i)) {
+        if (ByteOf(pattern, i, bound, text)) {
+            i += 5;  // lo(#n)
+        } else if (IsVariable(pattern, i)) {
             text += bound[pattern[i + 1] - '0'];
             ++i;
         } else {
@@ -106,6 +121,7 @@ bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
         Bindings bound{};
         if (!MatchAt(rule, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
+        if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
         if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) continue;
         std::vector<AsmLine> replacement;
         for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));

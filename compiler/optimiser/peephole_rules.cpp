@@ -1,6 +1,35 @@
 #include "compiler/optimiser/peephole_rules.h"
 
+#include <charconv>
+
 namespace velmar {
+
+namespace {
+
+bool DecimalValue(std::string_view text, long& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// #1 and #2 are numbers, and #1 is not above #2.
+bool ConstantRangeRuns(const RuleVariables& variables) {
+    long first = 0, last = 0;
+    return DecimalValue(variables[1], first) && DecimalValue(variables[2], last) && first <= last;
+}
+
+// #1 is a number that fits a byte.
+bool ByteConstant(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 0 && value <= 255;
+}
+
+// #1 is a number of a word.
+bool WordConstant(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
+}
+
+}  // namespace
 
 // Tried in this order at every line, so a rule listed earlier wins over a more general one
 // below it. A rule never matches a label or a barrier line, so a label between two lines
@@ -50,6 +79,31 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld a,h", "or l", "jp z,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
         {"nonzero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,%1"},
          {"ld a,h", "or l", "jp nz,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
+        // A byte element compared with a constant that fits a byte: H is 0, so the word
+        // difference is zero exactly when the byte equals the constant.
+        {"byte equals constant",
+         {"ld l,(hl)", "ld h,0", "ld de,#1", "and a", "sbc hl,de", "jp nz,%2"},
+         {"ld a,(hl)", "cp #1", "jp nz,%2"}, kRegA | kRegDE | kRegHL | kFlags, 29, 6, ByteConstant},
+        {"byte differs from constant",
+         {"ld l,(hl)", "ld h,0", "ld de,#1", "and a", "sbc hl,de", "jp z,%2"},
+         {"ld a,(hl)", "cp #1", "jp z,%2"}, kRegA | kRegDE | kRegHL | kFlags, 29, 6, ByteConstant},
+        {"store constant byte", {"ex de,hl", "ld hl,#1", "ld a,l", "ld (de),a"}, {"ld (hl),#1"},
+         kRegA | kRegDE | kRegHL, 15, 4, ByteConstant},
+        // A variable plus a word element: the variable is loaded after the element, not
+        // kept on the stack meanwhile; the element's address arithmetic writes no memory.
+        {"variable plus element",
+         {"ld hl,(%1)", "push hl", "ld hl,(%2)", "add hl,hl", "ld de,#3", "add hl,de",
+          "ld e,(hl)", "inc hl", "ld d,(hl)", "pop hl", "add hl,de"},
+         {"ld hl,(%2)", "add hl,hl", "ld de,#3", "add hl,de", "ld e,(hl)", "inc hl",
+          "ld d,(hl)", "ld hl,(%1)", "add hl,de"}, 0, 21, 2},
+        // X above a constant: the constant minus X borrows, taken byte by byte from HL,
+        // which keeps X.
+        {"above constant", {"ex de,hl", "ld hl,#1", "and a", "sbc hl,de", "jp c,%2"},
+         {"ld a,lo(#1)", "sub l", "ld a,hi(#1)", "sbc a,h", "jp c,%2"},
+         kRegA | kRegDE | kRegHL | kFlags, 11, 1, WordConstant},
+        {"not above constant", {"ex de,hl", "ld hl,#1", "and a", "sbc hl,de", "jp nc,%2"},
+         {"ld a,lo(#1)", "sub l", "ld a,hi(#1)", "sbc a,h", "jp nc,%2"},
+         kRegA | kRegDE | kRegHL | kFlags, 11, 1, WordConstant},
         // The general case: the left operand goes to DE by exchange instead of the stack.
         {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
          17, 1},
@@ -72,6 +126,12 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"byte index base", {"dec hl", "pop de", "add hl,de", "ld de,#1", "add hl,de"},
          {"pop de", "add hl,de", "ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
+        // A FOR loop from one constant to another that is not below it runs at least once.
+        {"constant range entry",
+         {"ld hl,#1", "ld (%3),hl", "ld hl,#2", "ld (%4),hl", "ld hl,(%3)", "ex de,hl",
+          "ld hl,(%4)", "and a", "sbc hl,de", "jp c,%5"},
+         {"ld hl,#1", "ld (%3),hl", "ld hl,#2", "ld (%4),hl"}, kRegDE | kRegHL | kFlags, 65, 13,
+         ConstantRangeRuns},
     };
     return rules;
 }

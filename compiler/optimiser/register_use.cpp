@@ -129,10 +129,42 @@ InstructionUse UseOf(const AsmLine& line) {
     return {kEveryRegister, 0};
 }
 
+namespace {
+
+// "ex de,hl" moves the question from one pair to the other.
+RegisterSet Exchanged(RegisterSet registers) {
+    RegisterSet moved = registers & ~(kRegDE | kRegHL);
+    if (registers & kRegD) moved |= kRegH;
+    if (registers & kRegE) moved |= kRegL;
+    if (registers & kRegH) moved |= kRegD;
+    if (registers & kRegL) moved |= kRegE;
+    return moved;
+}
+
+// "and a" before "sbc hl,rr" only clears the carry: the flags it takes from A are
+// overwritten at once.
+bool ClearsCarryOnly(const std::vector<AsmLine>& lines, size_t at) {
+    const AsmLine& line = lines[at];
+    if (line.Barrier || line.Mnemonic != "and" || line.Operands != "a" || at + 1 == lines.size())
+        return false;
+    const AsmLine& next = lines[at + 1];
+    return !next.Barrier && next.Mnemonic == "sbc" && FirstOperand(next) == "hl";
+}
+
+}  // namespace
+
 bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet registers,
                bool endsRun) {
     for (size_t i = from; i < lines.size() && registers; ++i) {
         if (lines[i].Kind == LineKind::Label) return true;
+        if (!lines[i].Barrier && lines[i].Mnemonic == "ex" && lines[i].Operands == "de,hl") {
+            registers = Exchanged(registers);
+            continue;
+        }
+        if (ClearsCarryOnly(lines, i)) {
+            registers &= ~kFlags;
+            continue;
+        }
         InstructionUse use = UseOf(lines[i]);
         if (use.Reads & registers) return false;
         if (use.EndsRun) return true;

@@ -90,8 +90,42 @@ void CompareRun(const CaseExpectations& expect, const RunResult& run, std::ostre
 using velmar_test::BuildVariant;
 
 struct CaseRun {
-    fs::path file;
+    std::string name;
+    std::string source;
     size_t variant;  // into BuildVariants()
+};
+
+// Programs that each call one part of the library: each must link (the sections marked
+// hold every name its code calls) and return. link_every_statement.prg, which calls them
+// all, stays a file: the tape and library benchmarks load it too.
+const std::pair<const char*, const char*> kLinkCases[] = {
+    {"empty_program", "BEGIN END."},
+    {"array_two_dimensions",
+     "VAR M: ARRAYBYTE[2, 2]; W: ARRAYWORD[2, 2]; BEGIN M[2, 1] := W[1, 2] END."},
+    {"border", "BEGIN BORDER(7) END."},
+    {"clrscr", "BEGIN CLRSCR END."},
+    {"color", "BEGIN COLOR(7) END."},
+    {"gotoxy", "BEGIN GOTOXY(1, 2) END."},
+    {"pause", "BEGIN PAUSE(1) END."},
+    {"window", "BEGIN WINDOW(1, 2, 3, 4) END."},
+    {"multiply", "VAR X: WORD; BEGIN X := X * 3 END."},
+    {"divide", "VAR X: WORD; BEGIN X := X / 3 END."},
+    {"modulo", "VAR X: WORD; BEGIN X := X % 3 END."},
+    {"write_literal", "BEGIN WRITE('A') END."},
+    {"write_number", "BEGIN WRITE(1) END."},
+    {"write_string_expression", "VAR S: STRING[3]; BEGIN WRITE(S + 'A') END."},
+    {"writeln_alone", "BEGIN WRITELN END."},
+    {"readln_alone", "BEGIN READLN END."},
+    {"read_byte", "{ keys: 1<ENTER> } VAR B: BYTE; BEGIN READ(B) END."},
+    {"read_string", "{ keys: A<ENTER> } VAR S: STRING[3]; BEGIN READ(S) END."},
+    {"read_string_array_indexed",
+     "{ keys: A<ENTER> } VAR A: ARRAYSTRING[2, 3]; BEGIN READ(A[1]) END."},
+    {"read_string_array_unindexed",
+     "{ keys: A<ENTER> } VAR A: ARRAYSTRING[2, 3]; BEGIN READ(A) END."},
+    {"string_assignment", "VAR S: STRING[3]; BEGIN S := 'A' + S END."},
+    {"string_array_indexed", "VAR A: ARRAYSTRING[2, 3]; BEGIN A[2] := 'A' END."},
+    {"string_array_unindexed",
+     "VAR A: ARRAYSTRING[2, 3]; S: STRING[3]; BEGIN A := 'A'; S := A END."},
 };
 
 velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVariant& variant,
@@ -104,9 +138,8 @@ velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVa
 class ExecutionCase : public testing::TestWithParam<CaseRun> {};
 
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
-    const fs::path& caseFile = GetParam().file;
     const BuildVariant& variant = velmar_test::BuildVariants()[GetParam().variant];
-    const std::string source = ReadFileBytes(caseFile);
+    const std::string& source = GetParam().source;
     CaseExpectations expect = ParseCaseDirectives(source);
     std::cout << velmar_test::AssemblersNote() << "\n";  // the log names the assemblers
     Symbols symbols;
@@ -121,7 +154,7 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
             BuildAndRun(source, velmar_test::BuildVariants()[0], expect, plainSymbols), outcome, symbols);
     }
     if (!differences.str().empty())
-        ADD_FAILURE() << caseFile.filename().string() << " (" << variant.name << " build):\n"
+        ADD_FAILURE() << GetParam().name << " (" << variant.name << " build):\n"
                       << differences.str() << "after " << outcome.run.Frames()
                       << " frames the screen shows:\n" << FramedScreen(outcome.screen);
 }
@@ -131,15 +164,20 @@ std::vector<CaseRun> CaseRuns() {
     for (const auto& entry : fs::directory_iterator(CASES_DIR))
         if (entry.path().extension() == ".prg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<CaseRun> runs;
+    std::vector<std::pair<std::string, std::string>> cases;
     for (const fs::path& file : files)
+        cases.emplace_back(file.stem().string(), ReadFileBytes(file));
+    for (const auto& [name, source] : kLinkCases)
+        cases.emplace_back(std::string("link_") + name, source);
+    std::vector<CaseRun> runs;
+    for (const auto& [name, source] : cases)
         for (size_t variant = 0; variant < velmar_test::BuildVariants().size(); ++variant)
-            runs.push_back({file, variant});
+            runs.push_back({name, source, variant});
     return runs;
 }
 
 std::string CaseName(const testing::TestParamInfo<CaseRun>& info) {
-    std::string name = info.param.file.stem().string() + "_" +
+    std::string name = info.param.name + "_" +
                        velmar_test::BuildVariants()[info.param.variant].name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -7,6 +7,7 @@
 
 #include "compiler/optimiser/peephole.h"
 #include "compiler/optimiser/peephole_rules.h"
+#include "line_helpers.h"
 
 namespace velmar {
 namespace {
@@ -19,25 +20,6 @@ struct RuleCase {
     std::vector<std::string> after;
     bool endsRun = true;
 };
-
-AsmLine ToLine(const std::string& text) {
-    if (std::isupper(static_cast<unsigned char>(text[0]))) return ParseAsmLine(text);
-    size_t blank = text.find(' ');
-    if (blank == std::string::npos) return MakeInstruction(text, "");
-    return MakeInstruction(text.substr(0, blank), text.substr(blank + 1));
-}
-
-std::vector<std::string> Texts(const std::vector<AsmLine>& lines) {
-    std::vector<std::string> texts;
-    for (const AsmLine& line : lines) texts.push_back(line.Text);
-    return texts;
-}
-
-std::vector<AsmLine> ToLines(const std::vector<std::string>& texts) {
-    std::vector<AsmLine> lines;
-    for (const std::string& text : texts) lines.push_back(ToLine(text));
-    return lines;
-}
 
 std::vector<std::string> MulBy(const std::string& constant, const char* then) {
     return {"push hl", "ld hl," + constant, "ld b,h", "ld c,l", "pop de", "call mul", then};
@@ -111,6 +93,44 @@ const RuleCase kCases[] = {
     {"unequal constant", false,
      {"push hl", "ld hl,5", "pop de", "and a", "sbc hl,de", "jp z,L6", "push hl"},
      {"ex de,hl", "ld hl,5", "and a", "sbc hl,de", "jp z,L6", "push hl"}},
+    {"byte equals constant", true,
+     {"ld l,(hl)", "ld h,0", "ld de,1", "and a", "sbc hl,de", "jp nz,L7", "ld hl,(_C)"},
+     {"ld a,(hl)", "cp 1", "jp nz,L7", "ld hl,(_C)"}},
+    {"byte equals constant", false,
+     {"ld l,(hl)", "ld h,0", "ld de,256", "and a", "sbc hl,de", "jp nz,L7", "ld hl,(_C)"},
+     {"ld l,(hl)", "ld h,0", "ld de,256", "and a", "sbc hl,de", "jp nz,L7", "ld hl,(_C)"}},
+    {"byte differs from constant", true,
+     {"ld l,(hl)", "ld h,0", "ld de,7", "and a", "sbc hl,de", "jp z,L7", "ret"},
+     {"ld a,(hl)", "cp 7", "jp z,L7", "ret"}},
+    {"byte differs from constant", false,
+     {"ld l,(hl)", "ld h,0", "ld de,7", "and a", "sbc hl,de", "jp z,L7", "ld (_C),a"},
+     {"ld l,(hl)", "ld h,0", "ld de,7", "and a", "sbc hl,de", "jp z,L7", "ld (_C),a"}},
+    {"store constant byte", true, {"ex de,hl", "ld hl,0", "ld a,l", "ld (de),a", "jp L9"},
+     {"ld (hl),0", "jp L9"}},
+    {"store constant byte", false, {"ex de,hl", "ld hl,300", "ld a,l", "ld (de),a", "jp L9"},
+     {"ex de,hl", "ld hl,300", "ld a,l", "ld (de),a", "jp L9"}},
+    {"variable plus element", true,
+     {"ld hl,(_S)", "push hl", "ld hl,(_I)", "add hl,hl", "ld de,_A-2", "add hl,de",
+      "ld e,(hl)", "inc hl", "ld d,(hl)", "pop hl", "add hl,de"},
+     {"ld hl,(_I)", "add hl,hl", "ld de,_A-2", "add hl,de", "ld e,(hl)", "inc hl",
+      "ld d,(hl)", "ld hl,(_S)", "add hl,de"}},
+    {"variable plus element", false,
+     {"ld hl,(_S)", "push hl", "ld hl,(_I)", "add hl,hl", "ld de,_A-2", "add hl,de",
+      "ld e,(hl)", "inc hl", "L3", "ld d,(hl)", "pop hl", "add hl,de"},
+     {"ld hl,(_S)", "push hl", "ld hl,(_I)", "add hl,hl", "ld de,_A-2", "add hl,de",
+      "ld e,(hl)", "inc hl", "L3", "ld d,(hl)", "pop hl", "add hl,de"}},
+    {"above constant", true,
+     {"ld hl,(_J)", "ex de,hl", "ld hl,2000", "and a", "sbc hl,de", "jp c,L10", "ld hl,(_J)"},
+     {"ld hl,(_J)", "ld a,208", "sub l", "ld a,7", "sbc a,h", "jp c,L10", "ld hl,(_J)"}},
+    {"above constant", false,
+     {"ld hl,(_J)", "ex de,hl", "ld hl,2000", "and a", "sbc hl,de", "jp c,L10", "ld (_J),de"},
+     {"ld hl,(_J)", "ex de,hl", "ld hl,2000", "and a", "sbc hl,de", "jp c,L10", "ld (_J),de"}},
+    {"not above constant", true,
+     {"ex de,hl", "ld hl,300", "and a", "sbc hl,de", "jp nc,L2", "ret"},
+     {"ld a,44", "sub l", "ld a,1", "sbc a,h", "jp nc,L2", "ret"}},
+    {"not above constant", false,
+     {"ex de,hl", "ld hl,_Q", "and a", "sbc hl,de", "jp nc,L2", "ret"},
+     {"ex de,hl", "ld hl,_Q", "and a", "sbc hl,de", "jp nc,L2", "ret"}},
     {"left operand to DE", true,
      {"push hl", "ld hl,(Lim_I)", "pop de", "and a", "sbc hl,de", "jp c,L1"},
      {"ex de,hl", "ld hl,(Lim_I)", "and a", "sbc hl,de", "jp c,L1"}},
@@ -175,6 +195,15 @@ const RuleCase kCases[] = {
     {"byte index base", false,
      {"dec hl", "pop de", "add hl,de", "ld de,_B", "add hl,de", "adc a,0"},
      {"dec hl", "pop de", "add hl,de", "ld de,_B", "add hl,de", "adc a,0"}},
+    {"constant range entry", true,
+     {"ld hl,1", "ld (_I),hl", "ld hl,200", "ld (Lim_I),hl", "ld hl,(_I)", "ex de,hl",
+      "ld hl,(Lim_I)", "and a", "sbc hl,de", "jp c,L1"},
+     {"ld hl,1", "ld (_I),hl", "ld hl,200", "ld (Lim_I),hl"}},
+    {"constant range entry", false,
+     {"ld hl,201", "ld (_I),hl", "ld hl,200", "ld (Lim_I),hl", "ld hl,(_I)", "ex de,hl",
+      "ld hl,(Lim_I)", "and a", "sbc hl,de", "jp c,L1"},
+     {"ld hl,201", "ld (_I),hl", "ld hl,200", "ld (Lim_I),hl", "ld hl,(_I)", "ex de,hl",
+      "ld hl,(Lim_I)", "and a", "sbc hl,de", "jp c,L1"}},
     {"reload after store", true, {"ld (_S),hl", "ld hl,(_S)", "push hl"}, {"ld (_S),hl", "push hl"}},
     {"reload after store", false, {"ld (_S),hl", "ld hl,(_T)"}, {"ld (_S),hl", "ld hl,(_T)"}},
 };

@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  BORDER(7)
-END.

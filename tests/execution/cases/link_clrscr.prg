@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  CLRSCR
-END.

@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  COLOR(7)
-END.

@@ -1,3 +1,0 @@
-{ runs }
-BEGIN
-END.

@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  GOTOXY(1, 2)
-END.

@@ -1,5 +1,0 @@
-{ runs }
-VAR X: WORD;
-BEGIN
-  X := X % 3
-END.

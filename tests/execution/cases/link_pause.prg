@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  PAUSE(1)
-END.

@@ -1,6 +1,0 @@
-{ runs }
-{ keys: 1<ENTER> }
-VAR B: BYTE;
-BEGIN
-  READ(B)
-END.

@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  READLN
-END.

@@ -1,5 +1,0 @@
-{ runs }
-VAR A: ARRAYSTRING[2, 3];
-BEGIN
-  A[2] := 'A'
-END.

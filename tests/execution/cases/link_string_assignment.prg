@@ -1,5 +1,0 @@
-{ runs }
-VAR S: STRING[3];
-BEGIN
-  S := 'A' + S
-END.

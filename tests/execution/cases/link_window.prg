@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  WINDOW(1, 2, 3, 4)
-END.

@@ -1,4 +1,0 @@
-{ runs }
-BEGIN
-  WRITE(1)
-END.

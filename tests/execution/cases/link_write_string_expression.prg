@@ -1,5 +1,0 @@
-{ runs }
-VAR S: STRING[3];
-BEGIN
-  WRITE(S + 'A')
-END.

@@ -1,0 +1,5 @@
+{ error 4: Illegal variable type }
+VAR V: VOID; BEGIN
+  CLRSCR;
+  V
+END.

@@ -1,0 +1,4 @@
+{ error 4: Name Expected }
+BEGIN { one
+two }
+ 5 END.

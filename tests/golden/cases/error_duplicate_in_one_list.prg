@@ -1,0 +1,2 @@
+{ error 2: Duplicate identifier }
+VAR A, B, A: WORD; BEGIN END.

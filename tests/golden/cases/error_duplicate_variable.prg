@@ -1,0 +1,3 @@
+{ error 3: Duplicate identifier }
+VAR A: WORD;
+  a: BYTE; BEGIN END.

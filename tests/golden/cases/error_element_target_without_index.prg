@@ -1,0 +1,2 @@
+{ error 2: [ Expected }
+VAR W: ARRAYWORD[5]; BEGIN W := 1 END.

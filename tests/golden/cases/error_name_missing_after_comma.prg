@@ -1,0 +1,2 @@
+{ error 2: Name Expected }
+VAR X, : WORD; BEGIN END.

@@ -1,0 +1,2 @@
+{ error 2: Name Expected }
+PROCEDURE ; BEGIN END; BEGIN END.

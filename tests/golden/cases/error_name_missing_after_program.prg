@@ -1,0 +1,2 @@
+{ error 2: Name Expected }
+PROGRAM 1; BEGIN END.

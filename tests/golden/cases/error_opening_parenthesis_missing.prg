@@ -1,0 +1,2 @@
+{ error 2: ( Expected }
+BEGIN COLOR 1 END.

@@ -1,0 +1,2 @@
+{ error 2: Unexpected end of file in comment }
+BEGIN (*) END.

@@ -1,0 +1,2 @@
+{ error 2: Illegal variable type }
+VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; END.

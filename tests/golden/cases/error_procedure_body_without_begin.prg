@@ -1,0 +1,2 @@
+{ error 2: BEGIN Expected }
+PROCEDURE P; CLRSCR; BEGIN END.

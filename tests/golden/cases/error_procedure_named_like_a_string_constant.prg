@@ -1,0 +1,2 @@
+{ error 2: Reserved identifier }
+PROCEDURE STR007; BEGIN END; BEGIN END.

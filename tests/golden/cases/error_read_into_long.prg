@@ -1,0 +1,2 @@
+{ error 2: Uncompatible type }
+VAR L: LONG; BEGIN READ(L) END.

@@ -1,0 +1,2 @@
+{ error 2: Uncompatible type }
+PROCEDURE P; BEGIN END; BEGIN READ(P) END.

@@ -1,0 +1,2 @@
+{ error 2: Uncompatible type }
+BEGIN READLN(Q) END.

@@ -1,0 +1,2 @@
+{ error 2: Relation not allowed here }
+BEGIN BORDER(1 <> 2) END.

@@ -1,0 +1,2 @@
+{ error 2: Relation not allowed here }
+VAR A: WORD; BEGIN IF A > 1 THEN WRITE(A = 1); END.

@@ -1,0 +1,2 @@
+{ error 3: Name Expected }
+BEGIN REPEAT CLRSCR;

@@ -1,0 +1,2 @@
+{ error 2: Name Expected }
+BEGIN 5 END.

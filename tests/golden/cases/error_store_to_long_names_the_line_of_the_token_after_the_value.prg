@@ -1,0 +1,5 @@
+{ error 5: Illegal variable type }
+VAR L: LONG; BEGIN
+L := 1
+
+END.

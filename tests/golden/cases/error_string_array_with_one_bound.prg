@@ -1,0 +1,2 @@
+{ error 2: , Expected }
+VAR Q: ARRAYSTRING[3]; BEGIN END.

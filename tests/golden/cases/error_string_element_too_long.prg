@@ -1,0 +1,2 @@
+{ error 2: Number too large }
+VAR Q: ARRAYSTRING[3, 65535]; BEGIN END.

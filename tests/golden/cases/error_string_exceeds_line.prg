@@ -1,0 +1,5 @@
+{ error 3: String exceeds line }
+BEGIN
+WRITE('abc
+');
+END.

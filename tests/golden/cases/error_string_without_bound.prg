@@ -1,0 +1,2 @@
+{ error 2: [ Expected }
+VAR S: STRING; BEGIN END.

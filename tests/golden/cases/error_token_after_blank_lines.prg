@@ -1,0 +1,8 @@
+{ error 7: Error in expression }
+VAR X: WORD;
+BEGIN
+X := 1 +
+
+
+;
+END.

@@ -1,0 +1,2 @@
+{ error 2: identifier Expected }
+BEGIN FOR I := 1 TO 2 DO CLRSCR END.

@@ -1,0 +1,4 @@
+{ error 3: identifier Expected }
+BEGIN
+  Y;
+END.

@@ -1,0 +1,2 @@
+{ error 2: identifier Expected }
+VAR X: WORD; BEGIN X := Y END.

@@ -1,0 +1,2 @@
+{ error 2: identifier Expected }
+BEGIN Y := 1 END.

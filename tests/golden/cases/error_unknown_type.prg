@@ -1,0 +1,2 @@
+{ error 2: TYPE Expected }
+VAR X: INTEGER; BEGIN END.

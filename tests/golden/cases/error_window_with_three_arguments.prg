@@ -1,0 +1,2 @@
+{ error 2: , Expected }
+BEGIN WINDOW(1, 2, 3) END.

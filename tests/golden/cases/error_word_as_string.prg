@@ -1,0 +1,2 @@
+{ error 2: Uncompatible type }
+VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.

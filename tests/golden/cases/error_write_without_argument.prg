@@ -1,0 +1,2 @@
+{ error 2: Error in expression }
+BEGIN WRITE() END.
