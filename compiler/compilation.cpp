@@ -46,6 +46,7 @@ void Translate(CompilationFiles& files, const CompileRequest& request,
     CodeOptimiser optimiser(&writer);
     CompilerState state(files, request.optimise ? static_cast<OutputStage&>(optimiser) : writer);
     state.Optimise = request.optimise;
+    state.Checks = request.checks;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     InitCompiler(state);

@@ -1,7 +1,8 @@
 // The run-time library's speed on the emulated Spectrum 48K: every routine that programs
 // spend their time in, with best, typical and worst inputs, the ROM's own character print
-// as the baseline, and the size of the library two programs carry. Exits 1 naming each
-// routine that misses its budget.
+// as the baseline, and the size of the library two programs carry; then what velmarc
+// --checks adds in T-states and code bytes. Exits 1 naming each budget missed.
+#include "bench/runtime/checks_cost.h"
 #include "bench/runtime/library_size.h"
 #include "bench/runtime/timing_harness.h"
 
@@ -9,8 +10,10 @@
 #include "tests/support/both_assemblers.h"
 #include "tools/zxrun/rom_boot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -157,10 +160,57 @@ std::vector<BenchCase> Cases() {
     };
 }
 
+// Every example and execution test, each built plain and with --checks.
+std::vector<std::filesystem::path> ProgramsForCheckedSize() {
+    std::vector<std::filesystem::path> programs;
+    for (const char* folder : {EXAMPLES_DIR, CASES_DIR})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".prg") programs.push_back(entry.path());
+    std::sort(programs.begin(), programs.end());
+    return programs;
+}
+
 std::string Grouped(long value) {
     std::string digits = std::to_string(value);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
     return digits;
+}
+
+// What --checks adds: T-states of a checked access and call, and code bytes of every program.
+void ReportChecksCosts(const bench::TimingHarness& harness, std::vector<std::string>& missed) {
+    std::printf("\n%-36s %-42s %9s %7s %9s\n", "--checks", "statement", "T-states", "", "budget");
+    for (const bench::CheckCost& cost : bench::CheckCosts(harness, LIBRARY_PATH)) {
+        bool over = cost.extraTStates > cost.budget;
+        std::printf("%-36s %-42s %9ld %7s %9d%s\n", "T-states more than the plain build",
+                    cost.statement.c_str(), std::lround(cost.extraTStates), "", cost.budget,
+                    over ? "  MISSED" : "");
+        if (over) missed.push_back("--checks (" + cost.statement + ")");
+    }
+
+    const double kCheckedSizeBudget = 1.15;
+    long plainTotal = 0, checkedTotal = 0;
+    double largest = 0;
+    std::string largestProgram, silentPrograms;
+    for (const std::filesystem::path& program : ProgramsForCheckedSize()) {
+        bench::CodeBytes bytes = bench::PlainAndCheckedCodeBytes(program, LIBRARY_PATH);
+        const std::string name = program.filename().string();
+        if (bytes.gainedPrinting) {
+            silentPrograms += " " + name + " " + Grouped(bytes.plain) + " to " + Grouped(bytes.checked) + ";";
+            continue;
+        }
+        plainTotal += bytes.plain;
+        checkedTotal += bytes.checked;
+        double ratio = static_cast<double>(bytes.checked) / bytes.plain;
+        if (ratio > largest) largest = ratio, largestProgram = name;
+        if (ratio > kCheckedSizeBudget) missed.push_back("--checks code bytes of " + name);
+    }
+    std::printf("--checks code bytes of the programs that print nothing and gain the printing of a"
+                " stop's message:%s\n", silentPrograms.c_str());
+    std::printf("--checks code bytes of every other example and execution test: %s plain, %s checked"
+                " (+%.1f%%); the most +%.1f%% (%s), budget +15%%%s\n",
+                Grouped(plainTotal).c_str(), Grouped(checkedTotal).c_str(),
+                100.0 * (checkedTotal - plainTotal) / plainTotal, 100 * (largest - 1),
+                largestProgram.c_str(), largest > kCheckedSizeBudget ? "  MISSED" : "");
 }
 
 }  // namespace
@@ -168,7 +218,8 @@ std::string Grouped(long value) {
 int main() {
     try {
         const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
-        const bench::TimingHarness harness(booted, tape::ReadFileBytes(LIBRARY_PATH));
+        const bench::TimingHarness harness(booted,
+                                           tape::ReadFileBytes(LIBRARY_PATH) + bench::kCheckedProgramCells);
         std::vector<std::string> missed;
         std::printf("%-36s %-42s %9s %7s %9s\n", "routine", "inputs", "T-states", "frames", "budget");
         for (const BenchCase& c : Cases()) {
@@ -186,6 +237,8 @@ int main() {
                     Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
                     Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());
         std::printf("%s\n", velmar_test::AssemblersNote().c_str());
+
+        ReportChecksCosts(harness, missed);
         std::fflush(stdout);
         for (const std::string& routine : missed) std::cerr << "budget missed: " << routine << "\n";
         return missed.empty() ? 0 : 1;

@@ -83,4 +83,11 @@ void WriteStringConstants(CodeGenerator& code) {
     });
 }
 
+void WriteChecksData(CodeGenerator& code) {
+    WriteLine(code, kCarriageReturn);
+    WriteLine(code, "; Checks");
+    WriteDirective(code, "program_sp", "defw", "0");
+    WriteLine(code, "data_area_end");
+}
+
 }  // namespace velmar

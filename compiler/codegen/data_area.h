@@ -1,5 +1,5 @@
 // The tail of the output: storage for every variable, then the string constants as
-// length-prefixed font codes.
+// length-prefixed font codes; in a checked build, the cells of the checks.
 #pragma once
 
 #include "compiler/codegen/code_generator.h"
@@ -8,5 +8,7 @@ namespace velmar {
 
 void WriteVariableArea(CodeGenerator& code);
 void WriteStringConstants(CodeGenerator& code);
+// --checks: the stack pointer saved for a stop, and the label the stack check keeps clear of.
+void WriteChecksData(CodeGenerator& code);
 
 }  // namespace velmar

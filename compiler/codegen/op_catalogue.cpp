@@ -22,6 +22,10 @@ const std::vector<LibrarySection> kReadNumberSections = {
     libTableAddrScr, libPutTextVariable, libPutNumberVariable, libPutStringTemp,
     libReadStringFromKeyboard, libConvertStringTo16Bit, libReturnReadKey};
 const std::vector<LibrarySection> kWindowSections = {libPutTextVariable, libWindow};
+// A failed check prints its message and the line as WRITE prints a string and a number.
+const std::vector<LibrarySection> kCheckSections = {
+    libConvert16BitToString, libPrint64, libMoveCr64, libCalcAddrScr, libScrollUp8, libFont64,
+    libTableAddrScr, libPutTextVariable, libPutNumberVariable, libChecks};
 
 // Columns shared by many rows.
 constexpr RegisterUse kLoadsHL = {0, kRegHL, 0};
@@ -164,6 +168,19 @@ const OpTemplate kCatalogue[] = {
        test behind the body jumps back to. The optimiser may keep the loop variable in BC
        between the two. */
     {},
+    /* 61 opCheckIndex: HL = an index, kept; a value outside 1..{number} stops the program with
+       line {text}: index - 1 + 65536 - bound carries exactly then. The jump holds only for
+       these lines. A bound of 0 is checked as 1 with HL = 0. */
+    {{"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-{number}", "add   hl,bc", "ex    de,hl",
+      "jp    nc,$+9", "ld    hl,{text}", "jp    index_out_of_range"},
+     kCheckSections, {kRegHL, kRegHL, kRegBC | kRegDE | kFlagCarry | kFlagsOther}, true},
+    /* 62 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
+       above the data's end, else the program stops with line {text}. The jump as above. */
+    {{"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,{text}",
+      "jp    stack_overflow"},
+     kCheckSections, {kStack, 0, kRegHL | kFlagCarry | kFlagsOther}, true},
+    /* 63 opSaveProgramStack: the stack pointer BASIC called the program with, for a stop */
+    {{"ld    (program_sp),sp"}, {}, {kStack, 0, 0}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

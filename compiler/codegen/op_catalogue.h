@@ -24,9 +24,10 @@ enum OpCode : uint8_t {
     opPause = 47, opWindowColumn = 48, opWindowRow = 49, opWindowWidth = 50,
     opWindowHeight = 51, opWindow = 52, opSaveStringTarget = 53, opRestoreStringTarget = 54,
     opReadValue = 55, opPushString = 56, opCompareString = 57, opVectorAddressWord = 58,
-    opVectorAddressByte = 59, opLoopLabel = 60,
+    opVectorAddressByte = 59, opLoopLabel = 60, opCheckIndex = 61, opCheckStack = 62,
+    opSaveProgramStack = 63,
 };
-constexpr int kOpCount = opLoopLabel + 1;  // checked against the catalogue's rows
+constexpr int kOpCount = opSaveProgramStack + 1;  // checked against the catalogue's rows
 
 // Registers and flags as the catalogue's columns name them, one bit each.
 using RegisterSet = uint32_t;

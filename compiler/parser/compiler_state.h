@@ -28,6 +28,7 @@ struct ParserContext {
     std::string GreaterEqualExit;
     int GreaterEqualLabels = 0;
     int Nesting = 0;  // depth of statements and expressions being compiled
+    bool Checks = false;  // --checks: indexes and the stack are checked at run time
 };
 
 struct CompilerState : Scanner, SymbolTables, CodeGenerator, ParserContext {

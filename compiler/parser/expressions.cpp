@@ -174,15 +174,18 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
     bool words = array.VarType == tArrayWord;
+    int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
     if (array.Dims != 2 && state.Optimise) {
         CompileExpression(state);
+        CheckIndex(state, array.Dim1, line);
         EmitOp(state, words ? opVectorAddressWord : opVectorAddressByte, 0, array.Name);
         ExpectToken(state, tkRBracket);
         return;
     }
     if (array.Dims == 2) {
         CompileExpression(state);
+        CheckIndex(state, array.Dim1, line);
         EmitOp(state, words ? opRowOffsetWord : opRowOffsetByte, array.Dim2);
         ExpectToken(state, tkComma);
     } else {
@@ -190,6 +193,7 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     }
     EmitOp(state, opPush);
     CompileExpression(state);
+    CheckIndex(state, array.Dims == 2 ? array.Dim2 : array.Dim1, line);
     EmitOp(state, words ? opElementAddressWord : opElementAddressByte, 0, array.Name);
     ExpectToken(state, tkRBracket);
 }
@@ -197,8 +201,10 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow) {
     NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
+    int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
     CompileExpression(state);
+    CheckIndex(state, array.Dim1, line);
     EmitOp(state, opStringElementAddress, array.Dim2, array.Name);
     ExpectToken(state, tkRBracket);
 }

@@ -68,6 +68,14 @@ void CompileBorder(CompilerState& state);
 void CompilePause(CompilerState& state);
 void CompileWindow(CompilerState& state);
 
+// The run-time checks of a --checks build; without it they write nothing.
+// HL holds an index: the program stops unless it lies in 1..bound.
+void CheckIndex(CompilerState& state, uint16_t bound, int64_t line);
+// Before a call: the program stops when the stack has come too close to the data.
+void CheckStackBeforeCall(CompilerState& state, int64_t line);
+// At the main block's start: the stack pointer that a stop returns to BASIC with.
+void SaveProgramStack(CompilerState& state);
+
 // Declarations and program structure.
 void CompileProgram(CompilerState& state);
 void CompileVarSection(CompilerState& state);

@@ -96,11 +96,13 @@ void CompileProgram(CompilerState& state) {
     }
     EmitOp(state, opLabel, 0, "MAIN");
     AddSymbol(state, "Main", tVoid, 0, 0, 0, 0);
+    SaveProgramStack(state);
     CompileBlock(state);
     EmitOp(state, opReturnMain);
     CopyLibrary(state);
     WriteVariableArea(state);
     WriteStringConstants(state);
+    if (state.Checks) WriteChecksData(state);
 }
 
 void CompileVarSection(CompilerState& state) {

@@ -73,7 +73,8 @@ bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, cons
 }
 
 // The operands are appended to the target, cleared first; when the target is among them,
-// they are built in string_temp, which is then copied to the target.
+// or when a checked index may stop the program half-way, they are built in string_temp,
+// which is then copied to the target.
 void CompileStringAssignment(CompilerState& state, const std::string& name, int32_t row) {
     uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
     ExpectToken(state, tkAssign);
@@ -81,17 +82,20 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     CompileStringExpression(state);
     HeldStringCode held = std::move(*state.HeldCode);
     state.HeldCode.reset();
-    bool inPlace = AppendsInPlace(state, held, name);
-    bool selfReferring = !inPlace && std::any_of(held.Operands.begin(), held.Operands.end(),
-                                     [&](const auto& operand) { return operand.second == name; });
-    std::string buffer = selfReferring ? kStringTemp : name;
+    const auto indexed = [](const auto& operand) { return !operand.first.empty(); };
+    const auto isTarget = [&](const auto& operand) { return operand.second == name; };
+    const auto& operands = held.Operands;
+    bool stopsHalfWay = state.Checks && std::any_of(operands.begin(), operands.end(), indexed);
+    bool inPlace = !stopsHalfWay && AppendsInPlace(state, held, name);
+    bool viaTemp = stopsHalfWay || (!inPlace && std::any_of(operands.begin(), operands.end(), isTarget));
+    std::string buffer = viaTemp ? kStringTemp : name;
     if (!inPlace) EmitOp(state, opClearString, 0, buffer);
-    SetStringTarget(state, buffer, selfReferring ? kStringTempCapacity : capacity);
+    SetStringTarget(state, buffer, viaTemp ? kStringTempCapacity : capacity);
     for (size_t i = inPlace ? 1 : 0; i < held.Operands.size(); ++i) {
         WriteCodeLines(state, held.Operands[i].first);
         AppendOperand(state, held.Operands[i].second);
     }
-    if (selfReferring) CopyStringTemp(state, name, capacity);
+    if (viaTemp) CopyStringTemp(state, name, capacity);
 }
 
 // The element addressed (or, without an index, the one addressed last) is replaced: its
@@ -163,6 +167,7 @@ void CompileStringExpression(CompilerState& state) {
 }
 
 void CompileAssignment(CompilerState& state) {
+    int64_t line = state.ErrorLine;
     RefuseVoidVariableCall(state);
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
@@ -176,7 +181,10 @@ void CompileAssignment(CompilerState& state) {
             EmitOp(state, opStoreVar, 0, name);
             break;
         case tString: CompileStringAssignment(state, name, row); break;
-        case tVoid: EmitOp(state, opCall, 0, name); break;
+        case tVoid:
+            CheckStackBeforeCall(state, line);
+            EmitOp(state, opCall, 0, name);
+            break;
         case tArrayWord:
         case tArrayByte: CompileArrayAssignment(state, row); break;
         case tArrayString: CompileStringArrayAssignment(state, row); break;

@@ -18,7 +18,8 @@
 namespace {
 
 const char kProgram[] = "velmarc";
-const char kUsageLine[] = "usage: velmarc [-h | --help | --version] [-O] [--tap] [--] FILE.prg";
+const char kUsageLine[] =
+    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [--tap] [--] FILE.prg";
 
 const char kHelp[] =
     "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
@@ -31,6 +32,12 @@ const char kHelp[] =
     "\n--tap also assembles FILE.prg.asm with pasmo and writes the tape FILE.tap: a BASIC\n"
     "loader that runs on its own after LOAD \"\", and the code for 23900 (with -O, the\n"
     "optimised code).\n"
+    "\n-C, --checks builds a program for testing: at run time it checks every array index\n"
+    "against its bound and, at every procedure call, that the stack keeps 128 bytes clear of\n"
+    "the variables. A failed check prints \"Index out of range in line N\" or \"Stack\n"
+    "overflow in line N\" in the window, turns the border red and returns to BASIC, before\n"
+    "anything is overwritten. Each checked index costs 49 T-states, each call 31, and the\n"
+    "code grows by up to 15% (by the printing routines in a program that prints nothing).\n"
     "-- ends the options, for a FILE.prg that begins with a dash.\n"
     "\nexit codes:\n"
     "  0  compiled\n"

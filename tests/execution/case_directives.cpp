@@ -121,6 +121,9 @@ void Apply(const Directive& directive, CaseExpectations& expect) {
         expect.frames = {{directive.Number(range[0], 99999), directive.Number(range[1], 99999)}};
     } else if (word == "runs") {
         directive.Arguments(0, true);
+    } else if (word == "checked") {
+        directive.Arguments(0, true);
+        expect.checkedOnly = true;
     } else if (word == "timeout") {
         directive.Arguments(0, true);
         expect.neverReturns = true;

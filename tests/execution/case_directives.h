@@ -34,6 +34,7 @@ struct CaseExpectations {
     std::string keys;
     std::optional<std::pair<uint64_t, uint64_t>> frames;
     bool neverReturns = false;
+    bool checkedOnly = false;  // built with --checks only: the program stops at a failed check
 };
 
 class DirectiveError : public std::runtime_error {
@@ -43,6 +44,7 @@ public:
 
 // Every comment that starts with a directive word is a directive; other comments are ignored.
 // "runs" asks for nothing beyond what every case must do: compile, assemble and return.
+// "checked" builds the case with --checks only, not plain as every other case is as well.
 // Throws DirectiveError for a directive that does not read as one.
 CaseExpectations ParseCaseDirectives(const std::string& source);
 

@@ -10,7 +10,7 @@ TEST(CaseDirectives, ReadsEveryKind) {
     CaseExpectations expect = ParseCaseDirectives(
         "{ screen 0: Hello,  World  }{screen 23:}\r\n"
         "{ word _I: 65535 } { byte Lim_B: 7 } { border: 3 } { attr 31 23: 71 }\r\n"
-        "{ keys: 12<DELETE>3 }{ keys: <ENTER>}{ frames: 49 51 }{ runs }{timeout}\r\n"
+        "{ keys: 12<DELETE>3 }{ keys: <ENTER>}{ frames: 49 51 }{ runs }{timeout}{ checked }\r\n"
         "BEGIN WRITE('Hi') END.");
     ASSERT_EQ(expect.screenRows.size(), 2u);
     EXPECT_EQ(expect.screenRows[0].row, 0);
@@ -31,6 +31,7 @@ TEST(CaseDirectives, ReadsEveryKind) {
     EXPECT_EQ(expect.keys, "12<DELETE>3<ENTER>");
     EXPECT_EQ(expect.frames, (std::pair<uint64_t, uint64_t>{49, 51}));
     EXPECT_TRUE(expect.neverReturns);
+    EXPECT_TRUE(expect.checkedOnly);
 }
 
 TEST(CaseDirectives, LeadingBlanksOfScreenTextCount) {
@@ -50,7 +51,7 @@ TEST(CaseDirectives, RejectsMalformedDirectives) {
     for (const char* source :
          {"{ screen 24: X }", "{ screen: X }", "{ screen 1 X }", "{ word _I: 65536 }", "{ byte _B: 256 }",
           "{ word: 1 }", "{ border: 8 }", "{ border: }", "{ attr 1: 2 }", "{ attr 32 0: 1 }",
-          "{ frames: 5 }", "{ frames: a b }", "{ runs: 1 }", "{ timeout 5 }", "{ word _I: -1 }",
+          "{ frames: 5 }", "{ frames: a b }", "{ runs: 1 }", "{ timeout 5 }", "{ checked: 1 }", "{ word _I: -1 }",
           "{ byte _B: 1 2 }"})
         EXPECT_THROW(ParseCaseDirectives(source), DirectiveError) << source;
 }

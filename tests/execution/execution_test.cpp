@@ -1,6 +1,6 @@
 // Every tests/execution/cases/*.prg under every build variant: compiled by the compiler core,
 // assembled, run on the emulated Spectrum, and checked against the expectations in its
-// comments; every variant but the plain one must also leave what the plain build leaves.
+// comments; every variant must also leave what the first one the case runs under leaves.
 #include "compiler/codegen/font_code.h"
 #include "compiler/compilation.h"
 #include "tape/file_io.h"
@@ -135,6 +135,19 @@ velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVa
     return velmar_test::RunBuilt(built, Booted(), {ParseKeys(expect.keys)});
 }
 
+// A case runs under every variant, or with --checks only when it stops at a failed check;
+// each run must leave what the first does.
+bool RunsUnder(const CaseExpectations& expect, const BuildVariant& variant) {
+    return variant.checks || !expect.checkedOnly;
+}
+
+size_t FirstVariant(const CaseExpectations& expect) {
+    const auto& variants = velmar_test::BuildVariants();
+    size_t first = 0;
+    while (!RunsUnder(expect, variants[first])) ++first;
+    return first;
+}
+
 class ExecutionCase : public testing::TestWithParam<CaseRun> {};
 
 TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
@@ -148,10 +161,12 @@ TEST_P(ExecutionCase, RunsAsItsCommentsSay) {
     CompareRun(expect, outcome.run, differences);
     CompareScreen(expect, outcome.screen, differences);
     CompareMemory(expect, symbols, outcome.run.memory, differences);
-    if (GetParam().variant != 0) {
-        Symbols plainSymbols;
+    const size_t reference = FirstVariant(expect);
+    if (GetParam().variant != reference) {
+        Symbols referenceSymbols;
         differences << velmar_test::OutcomeDifferences(
-            BuildAndRun(source, velmar_test::BuildVariants()[0], expect, plainSymbols), outcome, symbols);
+            BuildAndRun(source, velmar_test::BuildVariants()[reference], expect, referenceSymbols),
+            outcome, symbols);
     }
     if (!differences.str().empty())
         ADD_FAILURE() << GetParam().name << " (" << variant.name << " build):\n"
@@ -170,9 +185,11 @@ std::vector<CaseRun> CaseRuns() {
     for (const auto& [name, source] : kLinkCases)
         cases.emplace_back(std::string("link_") + name, source);
     std::vector<CaseRun> runs;
-    for (const auto& [name, source] : cases)
+    for (const auto& [name, source] : cases) {
+        CaseExpectations expect = ParseCaseDirectives(source);
         for (size_t variant = 0; variant < velmar_test::BuildVariants().size(); ++variant)
-            runs.push_back({name, source, variant});
+            if (RunsUnder(expect, velmar_test::BuildVariants()[variant])) runs.push_back({name, source, variant});
+    }
     return runs;
 }
 

@@ -30,7 +30,11 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
 
 class BrokeTheCompiler : public testing::TestWithParam<std::string> {};
 
-TEST_P(BrokeTheCompiler, KeepsTheInvariants) { EXPECT_EQ(CheckCompilation(ReadBytes(GetParam())), ""); }
+TEST_P(BrokeTheCompiler, KeepsTheInvariants) {
+    const std::string source = ReadBytes(GetParam());
+    EXPECT_EQ(CheckCompilation(source), "");
+    EXPECT_EQ(CheckCompilation(source, true), "") << "--checks";
+}
 
 INSTANTIATE_TEST_SUITE_P(Robust, BrokeTheCompiler, testing::ValuesIn(Inputs("compile")), TestName);
 

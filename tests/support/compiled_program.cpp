@@ -9,18 +9,20 @@
 
 namespace velmar_test {
 
-Compilation CompileSource(const std::string& source) {
-    return CompileSourceWithLibrary(source, FixtureLibrary());
+Compilation CompileSource(const std::string& source, bool checks) {
+    return CompileSourceWithLibrary(source, FixtureLibrary(), checks);
 }
 
 Compilation CompileSourceWithLibrary(const std::string& source,
-                                     const std::optional<std::string>& library) {
+                                     const std::optional<std::string>& library, bool checks) {
     TempFolder folder;
     WriteBytes("prog.prg", source);
     if (library) WriteBytes("libasm.lib", *library);
     Compilation result;
     try {
-        velmar::CompileFile({"prog.prg", ""});
+        velmar::CompileRequest request{"prog.prg", ""};
+        request.checks = checks;
+        velmar::CompileFile(request);
         result.compiled = true;
     } catch (const velmar::CompileError& error) {
         result.errorLine = error.Line();

@@ -18,12 +18,12 @@ struct Compilation {
     std::string errorMessage;   // without BEL and final full stop
 };
 
-// With the fixture library as "libasm.lib".
-Compilation CompileSource(const std::string& source);
+// With the fixture library as "libasm.lib"; `checks` as velmarc --checks.
+Compilation CompileSource(const std::string& source, bool checks = false);
 
 // With the given "libasm.lib" contents, or with no library file at all.
 Compilation CompileSourceWithLibrary(const std::string& source,
-                                     const std::optional<std::string>& library);
+                                     const std::optional<std::string>& library, bool checks = false);
 
 // "VAR " declarations CR LF "BEGIN" CR LF statements CR LF "END." CR LF; no VAR section
 // when the declarations are empty.

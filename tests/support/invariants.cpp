@@ -59,15 +59,15 @@ std::string ExpectedBlock(const std::string& library, unsigned usedRows) {
 
 }  // namespace
 
-std::string CheckCompilation(const std::string& source) {
-    Compilation first = CompileSource(source);
+std::string CheckCompilation(const std::string& source, bool checks) {
+    Compilation first = CompileSource(source, checks);
     if (first.source != source) return "the source was changed";
     if (first.outputLeft != first.compiled)
         return first.compiled ? "a compiled program left no output" : "a compile error left its output";
     const std::string readable = ReadablePart(source);
     for (const std::string& problem : {CheckListing(first, readable), CheckLine(first, readable)})
         if (!problem.empty()) return problem;
-    Compilation second = CompileSource(source);
+    Compilation second = CompileSource(source, checks);
     if (second.compiled != first.compiled || second.errorLine != first.errorLine ||
         second.errorMessage != first.errorMessage || second.output != first.output ||
         second.listing != first.listing)

@@ -68,6 +68,8 @@ const std::vector<BuildVariant>& BuildVariants() {
     static const std::vector<BuildVariant> variants = {
         {"plain", false, false},
         {"optimised", true, false},
+        {"checked", false, true},
+        {"optimised_checked", true, true},
     };
     return variants;
 }

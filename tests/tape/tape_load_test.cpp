@@ -37,12 +37,15 @@ struct TapedProgram {
     }
 };
 
-// Compiles a source with the built library and writes its tape as velmarc --tap does; the
-// assembly beside it is checked against sjasmplus's when that is there.
-TapedProgram CompileToTape(const fs::path& source) {
+// Compiles a source with the built library and writes its tape as velmarc --tap does
+// (velmarc --checks --tap with `checks`); the assembly beside it is checked against
+// sjasmplus's when that is there.
+TapedProgram CompileToTape(const fs::path& source, bool checks = false) {
     velmar_test::TempFolder folder;
     fs::copy_file(source, source.filename());
-    velmar::CompileResult compiled = velmar::CompileFile({source.filename().string(), LIBRARY_PATH});
+    velmar::CompileRequest request{source.filename().string(), LIBRARY_PATH};
+    request.checks = checks;
+    velmar::CompileResult compiled = velmar::CompileFile(request);
     WriteTape(compiled.outputFileName, "prog.tap", "prog");
     return {ReadFileBytes("prog.tap"), velmar_test::AssembleWithBoth(compiled.outputFileName)};
 }
@@ -83,6 +86,19 @@ TEST(TapeLoad, EveryStatementRunsAsWhenCalledDirectly) {
     };
     EXPECT_EQ(image(taped.run.memory), image(direct.memory)) << "code and variables";
     EXPECT_EQ(taped.basicReport, "OK, 20:1");
+}
+
+// A checked program that stops returns to BASIC with the stack BASIC called it with, so that
+// BASIC ends the loader's line as after any program.
+TEST(TapeLoad, CheckedStopReturnsToBasicWhichShowsItsReport) {
+    TapedProgram stopping = CompileToTape(CASES_DIR "/checked_stop_in_window.prg", true);
+    TapeRunResult result = LoadAndRunTape(Booted(), stopping.image, {});
+    ASSERT_TRUE(result.called);
+    EXPECT_TRUE(result.run.returned);
+    EXPECT_TRUE(result.run.brokenRules.empty());
+    EXPECT_EQ(result.run.border, 2);
+    EXPECT_EQ(RowText(stopping.Screen(result.run)[8]).substr(10, 20), "INDEX OUT OF RANGE I");
+    EXPECT_EQ(result.basicReport, "OK, 20:1");
 }
 
 // The ROM's loader checks every block: a wrong checksum in the code block stops LOAD "" CODE.
