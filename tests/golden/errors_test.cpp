@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Listing, CompileErrors, testing::ValuesIn(kErrors),
                          });
 
 // Every cases/error_*.prg: its first line is the comment { error LINE: message }, and the
-// listing is the source as far as it was read, then the marker.
+// comment { read up to here } stands where the compiler stops reading (none where it reads
+// the whole file): the listing is the source before it, then the marker.
 class ErrorCaseFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(ErrorCaseFile, ReportsWhatItsFirstLineSays) {
@@ -136,16 +137,13 @@ TEST_P(ErrorCaseFile, ReportsWhatItsFirstLineSays) {
     std::smatch expected;
     const std::regex kDirective(R"(^\{ error (\d+): (.*) \}\r?\n)");
     ASSERT_TRUE(std::regex_search(source, expected, kDirective));
+    const size_t read = std::min(source.find("{ read up to here }"), source.size());
     int64_t line = std::stoll(expected[1]);
     Compilation result = CompileSource(source);
     ASSERT_FALSE(result.compiled);
     EXPECT_EQ(result.errorMessage, expected[2].str());
     EXPECT_EQ(result.errorLine, line);
-    std::string marker = ErrorMarker(line, expected[2].str());
-    ASSERT_GE(result.listing.size(), marker.size());
-    size_t read = result.listing.size() - marker.size();
-    EXPECT_EQ(result.listing, source.substr(0, read) + marker);
-    EXPECT_GT(read, expected[0].length());
+    EXPECT_EQ(result.listing, source.substr(0, read) + ErrorMarker(line, expected[2].str()));
 }
 
 std::vector<std::string> ErrorCaseFiles() {

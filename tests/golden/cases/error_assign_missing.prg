@@ -1,2 +1,2 @@
 { error 2: := Expected }
-VAR X: WORD; BEGIN X = 1 END.
+VAR X: WORD; BEGIN X = { read up to here }1 END.

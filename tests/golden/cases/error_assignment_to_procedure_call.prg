@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-PROCEDURE P; BEGIN END; BEGIN P := 1 END.
+PROCEDURE P; BEGIN END; BEGIN P := { read up to here }1 END.

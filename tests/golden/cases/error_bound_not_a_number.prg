@@ -1,2 +1,2 @@
 { error 2:  Expected }
-VAR S: STRING[X]; BEGIN END.
+VAR S: STRING[X]{ read up to here }; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: Number too large }
-VAR W: ARRAYWORD[65536]; BEGIN END.
+VAR W: ARRAYWORD[65536]{ read up to here }; BEGIN END.

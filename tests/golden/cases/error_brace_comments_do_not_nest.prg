@@ -1,2 +1,2 @@
 { error 2: identifier Expected }
-VAR X: WORD; BEGIN X := 1 { a { b } c } END.
+VAR X: WORD; BEGIN X := 1 { a { b } c } { read up to here }END.

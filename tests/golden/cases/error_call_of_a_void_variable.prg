@@ -1,5 +1,5 @@
 { error 4: Illegal variable type }
 VAR V: VOID; BEGIN
   CLRSCR;
-  V
+  V{ read up to here }
 END.

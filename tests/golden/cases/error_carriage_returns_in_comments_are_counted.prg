@@ -1,4 +1,4 @@
 { error 4: Name Expected }
 BEGIN { one
 two }
- 5 END.
+ 5 { read up to here }END.

@@ -1,2 +1,2 @@
 { error 2: ) Expected }
-VAR X: WORD; BEGIN X := (1 + 2 END.
+VAR X: WORD; BEGIN X := (1 + 2 END.{ read up to here }

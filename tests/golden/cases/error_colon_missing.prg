@@ -1,2 +1,2 @@
 { error 2: : Expected }
-VAR X WORD; BEGIN END.
+VAR X WORD;{ read up to here } BEGIN END.

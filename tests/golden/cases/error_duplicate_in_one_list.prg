@@ -1,2 +1,2 @@
 { error 2: Duplicate identifier }
-VAR A, B, A: WORD; BEGIN END.
+VAR A, B, A: { read up to here }WORD; BEGIN END.

@@ -1,3 +1,3 @@
 { error 3: Duplicate identifier }
 VAR A: WORD;
-  a: BYTE; BEGIN END.
+  a: { read up to here }BYTE; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: [ Expected }
-VAR W: ARRAYWORD[5]; BEGIN W := 1 END.
+VAR W: ARRAYWORD[5]; BEGIN W := { read up to here }1 END.

@@ -1,2 +1,2 @@
 { error 2: BEGIN Expected }
-VAR X: WORD; FUNCTION F; BEGIN END.
+VAR X: WORD; FUNCTION { read up to here }F; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: [ Expected }
-VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T + 1 END.
+VAR T: ARRAYBYTE[5]; X: WORD; BEGIN X := T + { read up to here }1 END.

@@ -1,2 +1,2 @@
 { error 2: Illegal variable type }
-VAR L: LONG; X: WORD; BEGIN X := L + 1 END.
+VAR L: LONG; X: WORD; BEGIN X := L + { read up to here }1 END.

@@ -1,5 +1,5 @@
 { error 4: Error in expression }
 VAR X: WORD;
 BEGIN
-X := ;
+X := ;{ read up to here }
 END.

@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-VAR X, : WORD; BEGIN END.
+VAR X, : { read up to here }WORD; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-PROCEDURE ; BEGIN END; BEGIN END.
+PROCEDURE ; { read up to here }BEGIN END; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-PROGRAM 1; BEGIN END.
+PROGRAM 1;{ read up to here } BEGIN END.

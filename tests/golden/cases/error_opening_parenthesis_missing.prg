@@ -1,2 +1,2 @@
 { error 2: ( Expected }
-BEGIN COLOR 1 END.
+BEGIN COLOR 1 { read up to here }END.

@@ -1,2 +1,2 @@
 { error 2: Illegal variable type }
-VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; END.
+VAR X: WORD; PROCEDURE P; BEGIN END; BEGIN X := P; { read up to here }END.

@@ -1,2 +1,2 @@
 { error 2: BEGIN Expected }
-PROCEDURE P; CLRSCR; BEGIN END.
+PROCEDURE P; CLRSCR;{ read up to here } BEGIN END.

@@ -1,4 +1,4 @@
 { error 4: Duplicate identifier }
 PROCEDURE P; BEGIN END;
 PROCEDURE P
-; BEGIN END; BEGIN END.
+; { read up to here }BEGIN END; BEGIN END.

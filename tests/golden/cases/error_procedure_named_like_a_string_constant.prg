@@ -1,2 +1,2 @@
 { error 2: Reserved identifier }
-PROCEDURE STR007; BEGIN END; BEGIN END.
+PROCEDURE STR007; { read up to here }BEGIN END; BEGIN END.

@@ -1,2 +1,2 @@
 { error 2: Duplicate identifier }
-VAR P: WORD; PROCEDURE P; BEGIN END; BEGIN END.
+VAR P: WORD; PROCEDURE P; { read up to here }BEGIN END; BEGIN END.

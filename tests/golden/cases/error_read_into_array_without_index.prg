@@ -1,2 +1,2 @@
 { error 2: [ Expected }
-VAR T: ARRAYWORD[3]; BEGIN READ(T) END.
+VAR T: ARRAYWORD[3]; BEGIN READ(T) { read up to here }END.

@@ -1,2 +1,2 @@
 { error 2:  Expected }
-VAR S: STRING[5]; BEGIN READ('S') END.
+VAR S: STRING[5]; BEGIN READ('S'){ read up to here } END.

@@ -1,2 +1,2 @@
 { error 2: Uncompatible type }
-VAR L: LONG; BEGIN READ(L) END.
+VAR L: LONG; BEGIN READ(L){ read up to here } END.

@@ -1,2 +1,2 @@
 { error 2: Uncompatible type }
-PROCEDURE P; BEGIN END; BEGIN READ(P) END.
+PROCEDURE P; BEGIN END; BEGIN READ(P){ read up to here } END.

@@ -1,2 +1,2 @@
 { error 2: Uncompatible type }
-BEGIN READLN(Q) END.
+BEGIN READLN(Q){ read up to here } END.

@@ -1,2 +1,2 @@
 { error 2: Relation not allowed here }
-BEGIN BORDER(1 <> 2) END.
+BEGIN BORDER(1 <> { read up to here }2) END.

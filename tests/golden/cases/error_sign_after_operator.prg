@@ -1,2 +1,2 @@
 { error 2: Error in expression }
-VAR X: WORD; BEGIN X := X - -X END.
+VAR X: WORD; BEGIN X := X - -X{ read up to here } END.

@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-BEGIN THEN END.
+BEGIN THEN { read up to here }END.

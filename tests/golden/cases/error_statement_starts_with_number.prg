@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-BEGIN 5 END.
+BEGIN 5 { read up to here }END.

@@ -1,2 +1,2 @@
 { error 2: Illegal variable type }
-VAR L: LONG; BEGIN L := 1 END.
+VAR L: LONG; BEGIN L := 1 END.{ read up to here }

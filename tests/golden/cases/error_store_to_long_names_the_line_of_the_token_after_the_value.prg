@@ -2,4 +2,4 @@
 VAR L: LONG; BEGIN
 L := 1
 
-END.
+END.{ read up to here }

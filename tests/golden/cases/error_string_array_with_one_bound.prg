@@ -1,2 +1,2 @@
 { error 2: , Expected }
-VAR Q: ARRAYSTRING[3]; BEGIN END.
+VAR Q: ARRAYSTRING[3];{ read up to here } BEGIN END.

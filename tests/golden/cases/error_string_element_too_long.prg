@@ -1,2 +1,2 @@
 { error 2: Number too large }
-VAR Q: ARRAYSTRING[3, 65535]; BEGIN END.
+VAR Q: ARRAYSTRING[3, 65535]{ read up to here }; BEGIN END.

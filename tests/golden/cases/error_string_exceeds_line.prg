@@ -1,5 +1,5 @@
 { error 3: String exceeds line }
 BEGIN
-WRITE('abc
+WRITE('abc{ read up to here }
 ');
 END.

@@ -1,2 +1,2 @@
 { error 2: [ Expected }
-VAR S: STRING; BEGIN END.
+VAR S: STRING; { read up to here }BEGIN END.

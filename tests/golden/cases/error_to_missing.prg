@@ -1,2 +1,2 @@
 { error 2: TO Expected }
-VAR I: WORD; BEGIN FOR I := 1 DO CLRSCR END.
+VAR I: WORD; BEGIN FOR I := 1 DO { read up to here }CLRSCR END.

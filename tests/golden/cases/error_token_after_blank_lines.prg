@@ -4,5 +4,5 @@ BEGIN
 X := 1 +
 
 
-;
+;{ read up to here }
 END.

@@ -1,2 +1,2 @@
 { error 2: identifier Expected }
-BEGIN FOR I := 1 TO 2 DO CLRSCR END.
+BEGIN FOR I := 1 TO { read up to here }2 DO CLRSCR END.

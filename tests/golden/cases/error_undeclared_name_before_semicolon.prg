@@ -1,4 +1,4 @@
 { error 3: identifier Expected }
 BEGIN
-  Y;
+  Y;{ read up to here }
 END.

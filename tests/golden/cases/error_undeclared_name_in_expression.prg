@@ -1,2 +1,2 @@
 { error 2: identifier Expected }
-VAR X: WORD; BEGIN X := Y END.
+VAR X: WORD; BEGIN X := Y END.{ read up to here }

@@ -1,2 +1,2 @@
 { error 2: identifier Expected }
-BEGIN Y := 1 END.
+BEGIN Y := { read up to here }1 END.

@@ -1,2 +1,2 @@
 { error 2: TYPE Expected }
-VAR X: INTEGER; BEGIN END.
+VAR X: INTEGER; { read up to here }BEGIN END.

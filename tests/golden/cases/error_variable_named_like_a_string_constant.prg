@@ -1,2 +1,2 @@
 { error 2: Reserved identifier }
-VAR N, Str0: WORD; BEGIN WRITELN('HI') END.
+VAR N, Str0: { read up to here }WORD; BEGIN WRITELN('HI') END.

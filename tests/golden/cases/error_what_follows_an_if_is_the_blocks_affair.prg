@@ -1,2 +1,2 @@
 { error 2: Name Expected }
-VAR X: WORD; BEGIN IF X = 1 THEN X := 2 THEN END.
+VAR X: WORD; BEGIN IF X = 1 THEN X := 2 THEN { read up to here }END.

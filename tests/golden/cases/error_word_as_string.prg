@@ -1,2 +1,2 @@
 { error 2: Uncompatible type }
-VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.
+VAR S: STRING[5]; N: WORD; BEGIN S := 'a' + N END.{ read up to here }

@@ -1,2 +1,2 @@
 { error 2: Error in expression }
-BEGIN WRITE() END.
+BEGIN WRITE() { read up to here }END.
