@@ -28,7 +28,7 @@ const char kHelp[] =
     "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
     "\n-O (--optimise) writes faster code for the same program: fewer loads, stores and\n"
     "stack moves, cheaper loops and multiplications. The program does what it does\n"
-    "without -O, only faster, and its code is never larger.\n"
+    "without -O, only faster.\n"
     "\n--tap also assembles FILE.prg.asm with pasmo and writes the tape FILE.tap: a BASIC\n"
     "loader that runs on its own after LOAD \"\", and the code for 23900 (with -O, the\n"
     "optimised code).\n"

@@ -16,6 +16,12 @@ struct Array {
     int columns;
 };
 
+// A loop counter as the statements of its body see it: always within lo..hi.
+struct Counter {
+    std::string name;
+    int lo, hi;
+};
+
 struct StringVariable {
     std::string name;
     int length;
@@ -98,7 +104,7 @@ private:
     std::string Term(int depth) {
         static const std::vector<std::string> operators = {" * ", " / ", " % "};
         std::string text = Factor(depth);
-        for (int factors = Below(depth < 2 ? 3 : 1); factors > 0; --factors)
+        for (int factors = light_ ? 0 : Below(depth < 2 ? 3 : 1); factors > 0; --factors)
             text += Concat({Pick(operators), Chance(60) ? Number() : Factor(depth)});
         return text;
     }
@@ -107,22 +113,35 @@ private:
         int kind = Below(depth < 3 ? 10 : 6);
         if (kind < 2) return Number();
         if (kind < 5) return Variable();
-        if (kind == 5) return Chance(5) ? Pick(strings_).name : Variable();
-        if (kind < 8) return Element(Pick(arrays_), depth + 1);
+        if (kind == 5) return Chance(5) && !light_ ? Pick(strings_).name : Variable();
+        if (kind < 8) return Element(AnyArray(), depth + 1);
         return "(" + Expression(depth + 1) + ")";
     }
 
     std::string Variable() {
         std::vector<std::string> names = words_;
         names.insert(names.end(), bytes_.begin(), bytes_.end());
-        names.insert(names.end(), active_.begin(), active_.end());
+        for (const Counter& counter : active_) names.push_back(counter.name);
         return Pick(names);
     }
 
     // An index of 1..size: a constant, or any expression brought into range.
     std::string Index(int size, int depth) {
-        if (Chance(40) || depth >= kMaxDepth) return std::to_string(1 + Below(size));
+        if (Chance(30))
+            for (const Counter& counter : active_) {
+                if (counter.hi - counter.lo >= size || Chance(50)) continue;
+                const int offset = 1 - counter.lo + Below(size - (counter.hi - counter.lo));
+                return counter.name + (offset == 0 ? "" : offset > 0 ? " + " + std::to_string(offset)
+                                                                        : " - " + std::to_string(-offset));
+            }
+        if (Chance(40) || depth >= kMaxDepth || light_) return std::to_string(1 + Below(size));
         return "(" + Expression(depth + 1) + ") % " + std::to_string(size) + " + 1";
+    }
+
+    // In light code only arrays of one row: their elements are found without a multiplication.
+    const Array& AnyArray() {
+        if (!light_) return Pick(arrays_);
+        return Chance(50) ? arrays_[0] : arrays_[2];
     }
 
     std::string Element(const Array& a, int depth) {
@@ -181,7 +200,7 @@ private:
         return (Chance(50) ? "WRITELN(" : "WRITE(") + arguments + ")";
     }
 
-    std::string Counter(char kind) {
+    std::string CounterName(char kind) {
         std::string name = scope_ + kind + std::to_string(loopDepth_);
         counters_.insert(name);
         return name;
@@ -189,7 +208,7 @@ private:
 
     // A loop of at most `trips` passes around a body; the counter may be read inside it.
     template <typename MakeLoop>
-    std::string Loop(int trips, const std::string& counter, MakeLoop make) {
+    std::string Loop(int trips, const Counter& counter, MakeLoop make) {
         multiplier_ *= trips;
         ++loopDepth_;
         active_.push_back(counter);
@@ -202,23 +221,28 @@ private:
 
     std::string For(int depth) {
         const int trips = 1 + Below(5);
-        const std::string counter = Counter('I');
+        const std::string counter = CounterName('I');
         const int start = Below(3);
         // A constant limit may lie below the start: the body then never runs.
         std::string limit = Chance(50) ? std::to_string(std::max(0, start + Below(trips + 1) - 1))
                                        : "(" + Expression(1) + ") % " + std::to_string(trips) + " + " +
                                              std::to_string(start);
-        return Loop(trips, counter, [&] {
+        // A light body calls nothing, so that the counter may stay in registers.
+        const bool outerLight = light_;
+        light_ = light_ || Chance(40);
+        std::string text = Loop(trips, {counter, start, start + trips - 1}, [&] {
             return "FOR " + counter + " := " + std::to_string(start) + " TO " + limit + " DO\r\n" +
                    Block(depth + 1, budget_);
         });
+        light_ = outerLight;
+        return text;
     }
 
     std::string While(int depth) {
         const int trips = 1 + Below(5);
-        const std::string counter = Counter('C');
+        const std::string counter = CounterName('C');
         const std::string n = std::to_string(trips);
-        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, counter, [&] {
+        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, {counter, 0, trips - 1}, [&] {
             std::string test = Chance(50) ? counter + " < " + n : n + " <> " + counter;
             return "WHILE " + test + " DO BEGIN\r\n" + Statements(depth + 1) + ";\r\n" + Indent(depth + 2) +
                    counter + " := " + counter + " + 1\r\n" + Indent(depth + 1) + "END";
@@ -227,8 +251,8 @@ private:
 
     std::string Repeat(int depth) {
         const int trips = 1 + Below(5);
-        const std::string counter = Counter('C');
-        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, counter, [&] {
+        const std::string counter = CounterName('C');
+        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, {counter, 0, trips - 1}, [&] {
             std::string text = "REPEAT\r\n";
             for (int count = Below(3); count > 0; --count)
                 text += Indent(depth + 2) + Statement(depth + 1) + ";\r\n";
@@ -252,8 +276,11 @@ private:
             if (kind < 22) return Concat({Pick(words_), " := ", Expression(0)});
             if (kind < 30) return Concat({Pick(bytes_), " := ", Expression(0)});
             if (kind < 44) {
-                return Concat({Element(Pick(arrays_), 0), " := ", Expression(0)});
+                return Concat({Element(AnyArray(), 0), " := ", Expression(0)});
             }
+            if (light_ && kind >= 44 && kind < 52) continue;
+            if (light_ && kind >= 72 && kind < 82) continue;
+            if (light_ && kind >= 82) return Concat({Pick(words_), " := ", Pick(words_), Chance(50) ? " + 1" : " - 1"});
             if (kind < 48) return Concat({Pick(strings_).name, " := ", StringExpression(0)});
             if (kind < 52) return Concat({"SA[", Index(stringArray_.rows, 0), "] := ", StringExpression(0)});
             if (kind < 64 && nests) return If(depth);
@@ -305,7 +332,8 @@ private:
     std::vector<StringVariable> strings_;
     Array stringArray_;
     std::set<std::string> counters_;
-    std::vector<std::string> active_;  // counters of the loops around the statement
+    std::vector<Counter> active_;  // counters of the loops around the statement
+    bool light_ = false;           // no multiplication, division, call, string or printing
     std::string scope_;                // "" in the main block, the procedure's name in one
     int callable_ = 0;                 // procedures P0 .. P(callable_ - 1) are declared
     int loopDepth_ = 0;
