@@ -85,22 +85,25 @@ bool MatchAt(const CompiledRule& rule, const std::vector<AsmLine>& lines, size_t
     return true;
 }
 
-// "lo(#n)" and "hi(#n)" in a replacement: the low and high byte of a number bound to #n.
-bool ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::string& text) {
+// "lo(#n)" and "hi(#n)" in a replacement: the low and high byte of a number bound to #n;
+// "lo(#n-1)" that of the number less one (a mask). Returns the pattern characters used.
+size_t ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::string& text) {
     bool low = pattern.substr(at, 3) == "lo(", high = pattern.substr(at, 3) == "hi(";
-    if ((!low && !high) || !IsVariable(pattern, at + 3)) return false;
+    if ((!low && !high) || !IsVariable(pattern, at + 3)) return 0;
     std::string_view number = bound[pattern[at + 4] - '0'];
     unsigned value = 0;
     std::from_chars(number.data(), number.data() + number.size(), value);
+    bool less_one = pattern.substr(at + 5, 3) == "-1)";
+    if (less_one) --value;
     text += std::to_string(low ? value & 255 : (value >> 8) & 255);
-    return true;
+    return less_one ? 8 : 6;
 }
 
 AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
     std::string text;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (ByteOf(pattern, i, bound, text)) {
-            i += 5;  // lo(#n)
+        if (size_t used = ByteOf(pattern, i, bound, text)) {
+            i += used - 1;
         } else if (IsVariable(pattern, i)) {
             text += bound[pattern[i + 1] - '0'];
             ++i;
@@ -124,6 +127,9 @@ bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
         if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
         if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) continue;
         std::vector<AsmLine> replacement;
+        if (rule.Rule->Expand)
+            for (const std::string& line : rule.Rule->Expand(bound))
+                replacement.push_back(Substitute(line, bound));
         for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));
         lines.erase(lines.begin() + at, lines.begin() + end);
         lines.insert(lines.begin() + at, replacement.begin(), replacement.end());

@@ -1,6 +1,7 @@
 #include "compiler/optimiser/peephole_rules.h"
 
 #include <charconv>
+#include <string>
 
 namespace velmar {
 
@@ -29,12 +30,57 @@ bool WordConstant(const RuleVariables& variables) {
     return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
 }
 
+// #1 is a power of two from 2 to 128: a remainder by it is the low byte masked.
+bool BytePowerOfTwo(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 2 && value <= 128 &&
+           (value & (value - 1)) == 0;
+}
+
+// A multiplier: a number, or a number times 2 (a row of words).
+bool Multiplier(std::string_view text, long& value) {
+    size_t times = text.find("*2");
+    if (times != std::string_view::npos && times + 2 == text.size()) {
+        if (!DecimalValue(text.substr(0, times), value)) return false;
+        value *= 2;
+        return value <= 65535;
+    }
+    return DecimalValue(text, value) && value <= 65535;
+}
+
+// HL = HL * #1, the multiplier's bits from the top: a doubling for each bit below the top,
+// an add of the first HL (kept in DE) for each one among them.
+std::vector<std::string> ProductByShifts(const RuleVariables& variables) {
+    long value = 0;
+    Multiplier(variables[1], value);
+    int top = 15;
+    while (!(value >> top & 1)) --top;
+    std::vector<std::string> lines;
+    if (value & ((1L << top) - 1)) lines = {"ld d,h", "ld e,l"};
+    for (int bit = top - 1; bit >= 0; --bit) {
+        lines.push_back("add hl,hl");
+        if (value >> bit & 1) lines.push_back("add hl,de");
+    }
+    return lines;
+}
+
+// The product by shifts serves multipliers from 2 on while its one-byte instructions fit
+// in the bytes of the lines it replaces.
+bool ProductFits(const RuleVariables& variables, size_t bytes) {
+    long value = 0;
+    return Multiplier(variables[1], value) && value >= 2 &&
+           ProductByShifts(variables).size() <= bytes;
+}
+bool ShortProductOfCall(const RuleVariables& variables) { return ProductFits(variables, 10); }
+bool ShortProductOfRow(const RuleVariables& variables) { return ProductFits(variables, 8); }
+
 }  // namespace
 
 // Tried in this order at every line, so a rule listed earlier wins over a more general one
 // below it. A rule never matches a label or a barrier line, so a label between two lines
 // stops every rule that spans them. Savings are for the Z80's fastest case; the mul rows
-// also save the call and mul's own loop (about 300 T-states).
+// also save the call and mul's own loop (about 300 T-states); the rows that replace a
+// call whatever its operand count its routine at its least, 200 T-states.
 const std::vector<PeepholeRule>& PeepholeRules() {
     static const std::vector<PeepholeRule> rules = {
         // Constant multipliers: HL = HL * N with shifts and adds, in place of
@@ -59,6 +105,30 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          kRegA | kFlags | kRegBC | kRegDE, 4, 4},
         {"multiply by 16", {"push hl", "ld hl,16", "ld b,h", "ld c,l", "pop de", "call mul"},
          {"add hl,hl", "add hl,hl", "add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 12, 6},
+        // Constant divisors that are powers of two: div (DE / BC: HL the quotient, DE the
+        // remainder) becomes shifts or a mask. A remainder rule comes first, as the
+        // quotient's lines begin it.
+        {"remainder by power of two", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl"},
+         {"ld a,l", "and lo(#1-1)", "ld l,a", "ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 238, 5,
+         BytePowerOfTwo},
+        {"remainder by 256", {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl"},
+         {"ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 253, 9},
+        {"divide by 2", {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call div"},
+         {"srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE, 240, 6},
+        {"divide by 4", {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call div"},
+         {"srl h", "rr l", "srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE, 224, 2},
+        {"divide by 8", {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call div"},
+         {"srl h", "rr l", "srl h", "rr l", "srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE,
+         208, 0},
+        {"divide by 256", {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div"},
+         {"ld l,h", "ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 245, 7},
+        // Any other constant multiplier, and the row offset of a two-dimensional element
+        // (the index times the row's size): shifts and adds, while they take no more bytes
+        // than the call.
+        {"multiply by a constant", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
+        {"row offset", {"ld de,#1", "ld b,h", "ld c,l", "call mul"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, ProductByShifts},
         // A right operand of mul or div loaded straight into BC; the left one stays in DE.
         {"operand into BC", {"push hl", "ld hl,%1", "ld b,h", "ld c,l", "pop de"},
          {"ex de,hl", "ld bc,%1"}, kRegHL, 25, 3},
@@ -79,6 +149,14 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld a,h", "or l", "jp z,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
         {"nonzero test", {"ex de,hl", "ld hl,0", "and a", "sbc hl,de", "jp c,%1"},
          {"ld a,h", "or l", "jp nz,%1"}, kRegA | kFlags | kRegDE | kRegHL, 25, 5},
+        // A word compared with 0 for equality: HL keeps its value, as sbc hl,de with DE 0 does.
+        {"equal zero", {"ld de,0", "and a", "sbc hl,de", "jp nz,%1"},
+         {"ld a,h", "or l", "jp nz,%1"}, kRegA | kRegDE | kFlags, 21, 4},
+        {"unequal zero", {"ld de,0", "and a", "sbc hl,de", "jp z,%1"},
+         {"ld a,h", "or l", "jp z,%1"}, kRegA | kRegDE | kFlags, 21, 4},
+        // A masked low byte tested for zero: A and the zero flag are already the word's.
+        {"masked byte test", {"and #1", "ld l,a", "ld h,0", "ld a,h", "or l"}, {"and #1"},
+         kRegHL | kFlagsOther, 19, 5},
         // A byte element compared with a constant that fits a byte: H is 0, so the word
         // difference is zero exactly when the byte equals the constant.
         {"byte equals constant",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct PeepholeRule {
     int SavedTStates;       // per execution of the matched lines
     int SavedBytes;
     bool (*Holds)(const RuleVariables&) = nullptr;  // a further condition on the variables
+    // Writes the replacement from the variables where no fixed text can (Replace is empty).
+    std::vector<std::string> (*Expand)(const RuleVariables&) = nullptr;
 };
 
 const std::vector<PeepholeRule>& PeepholeRules();

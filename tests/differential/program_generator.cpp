@@ -85,8 +85,9 @@ private:
 
     // Numbers at the edges of words and bytes, small ones, and any.
     std::string Number() {
-        static const std::vector<std::string> edges = {"0", "1", "2", "3", "7", "8", "10", "255", "256",
-                                                       "32767", "32768", "65534", "65535", "$FF00"};
+        static const std::vector<std::string> edges = {"0", "1", "2", "3", "4", "7", "8", "10",
+                                                       "16", "100", "128", "255", "256", "32767",
+                                                       "32768", "65534", "65535", "$FF00"};
         switch (Below(3)) {
             case 0: return Pick(edges);
             case 1: return std::to_string(Below(20));
