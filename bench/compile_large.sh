@@ -8,7 +8,8 @@
 # the compiler's own buffered files; "bulk" copies the same bytes in whole buffers, for
 # reference. Times are the best of 5 runs (15 up to 100,000 lines). Budgets: at most 3 times
 # the floor for the largest program, ten times the lines in at most eleven times the time,
-# peak memory under 32 MiB and the same for every size. Exits 1 when one is missed.
+# peak memory under 32 MiB and the same for every size; with -O, the largest program in at
+# most twice the plain compile's processor time and under 32 MiB. Exits 1 when one is missed.
 # Also a program with 100,000 variables, whose lookups must not be linear.
 set -euo pipefail
 if [ ! -x /usr/bin/time ]; then
@@ -103,6 +104,11 @@ for lines in ${@:-10000 100000 1000000}; do
     rm -f ./*.asm floor.lst error.prg
 done
 check "$ratio <= 3" "the largest program in at most 3 times the floor"
+read -r opt_seconds opt_cpu opt_kib < <(best "$velmarc" -O "lines$lines.prg")
+printf "%9s lines with -O: %.3f s (%.3f), %s KiB, %s times the plain compile (cpu)\n" "$lines" \
+    "$opt_seconds" "$opt_cpu" "$opt_kib" "$(quotient "$opt_cpu" "$cpu")"
+check "$opt_cpu <= 2 * $cpu" "-O in at most twice the processor time of the plain compile"
+check "$opt_kib < 32768" "-O: peak memory under 32 MiB"
 largest=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
 smallest=$(printf '%s\n' "${peaks[@]}" | sort -n | head -1)
 check "$largest < 32768" "peak memory under 32 MiB"

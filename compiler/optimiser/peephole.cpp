@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "compiler/optimiser/peephole_rules.h"
 #include "compiler/optimiser/register_use.h"
@@ -31,6 +32,20 @@ const std::vector<CompiledRule>& CompiledRules() {
         return rules;
     }();
     return compiled;
+}
+
+// The rules by the mnemonic of their first line, each list in table order: a line is tried
+// only against the rules that can begin at it.
+const std::vector<const CompiledRule*>& RulesBeginningWith(const std::string& mnemonic) {
+    static const std::unordered_map<std::string, std::vector<const CompiledRule*>> index = [] {
+        std::unordered_map<std::string, std::vector<const CompiledRule*>> rules;
+        for (const CompiledRule& rule : CompiledRules())
+            rules[rule.Match.front().Mnemonic].push_back(&rule);
+        return rules;
+    }();
+    static const std::vector<const CompiledRule*> none;
+    auto found = index.find(mnemonic);
+    return found == index.end() ? none : found->second;
 }
 
 size_t LongestMatch() {
@@ -72,16 +87,19 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
     return o == operands.size();
 }
 
+// The mnemonics are compared first: most rules fail there, before any binding is made.
 bool MatchAt(const CompiledRule& rule, const std::vector<AsmLine>& lines, size_t at,
              Bindings& bound) {
     if (at + rule.Match.size() > lines.size()) return false;
     for (size_t i = 0; i < rule.Match.size(); ++i) {
         const AsmLine& line = lines[at + i];
-        const AsmLine& pattern = rule.Match[i];
         if (line.Kind != LineKind::Instruction || line.Barrier ||
-            line.Mnemonic != pattern.Mnemonic || !MatchOperands(pattern.Operands, line.Operands, bound))
+            line.Mnemonic != rule.Match[i].Mnemonic)
             return false;
     }
+    bound = {};
+    for (size_t i = 0; i < rule.Match.size(); ++i)
+        if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound)) return false;
     return true;
 }
 
@@ -120,8 +138,10 @@ AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
 // Tries every rule at `at`; true when one rewrote the lines.
 bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
                std::vector<std::string>* fired) {
-    for (const CompiledRule& rule : CompiledRules()) {
-        Bindings bound{};
+    if (lines[at].Kind != LineKind::Instruction) return false;
+    Bindings bound;
+    for (const CompiledRule* candidate : RulesBeginningWith(lines[at].Mnemonic)) {
+        const CompiledRule& rule = *candidate;
         if (!MatchAt(rule, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
         if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
