@@ -1,5 +1,7 @@
 #include "compiler/optimiser/asm_line.h"
 
+#include <utility>
+
 namespace velmar {
 
 namespace {
@@ -8,23 +10,30 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
 
-AsmLine ParseAsmLine(std::string_view text, bool barrier) {
+AsmLine ParseAsmLine(std::string text, bool barrier) {
     AsmLine line;
-    line.Text = std::string(text);
-    line.Barrier = barrier || text.find('$') != std::string_view::npos;
-    if (text.empty()) return line;
-    if (!IsBlank(text[0]) && text[0] != ';') {
+    line.Barrier = barrier || text.find('$') != std::string::npos;
+    line.Text = std::move(text);
+    std::string_view view = line.Text;
+    if (view.empty()) return line;
+    if (!IsBlank(view[0]) && view[0] != ';') {
         line.Kind = LineKind::Label;
         return line;
     }
     size_t start = 0;
-    while (start < text.size() && IsBlank(text[start])) ++start;
-    if (start == text.size() || text[start] == ';') return line;
+    while (start < view.size() && IsBlank(view[start])) ++start;
+    if (start == view.size() || view[start] == ';') return line;
     size_t end = start;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
+    while (end < view.size() && !IsBlank(view[end])) ++end;
     line.Kind = LineKind::Instruction;
-    line.Mnemonic = std::string(text.substr(start, end - start));
-    for (char c : text.substr(end))
+    line.Mnemonic = MnemonicOf(view.substr(start, end - start));
+    while (end < view.size() && IsBlank(view[end])) ++end;
+    std::string_view operands = view.substr(end);
+    if (operands.find_first_of(" \t\r") == std::string_view::npos) {
+        line.Operands = operands;
+        return line;
+    }
+    for (char c : operands)
         if (!IsBlank(c)) line.Operands += c;
     return line;
 }
@@ -36,7 +45,7 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
         text.append(mnemonic.size() < 6 ? 6 - mnemonic.size() : 1, ' ');
         text += operands;
     }
-    return ParseAsmLine(text);
+    return ParseAsmLine(std::move(text));
 }
 
 std::string_view FirstOperand(const AsmLine& line) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/optimiser/mnemonic.h"
+
 namespace velmar {
 
 enum class LineKind { Label, Instruction, Other };
@@ -12,12 +14,12 @@ enum class LineKind { Label, Instruction, Other };
 struct AsmLine {
     std::string Text;      // the line as written, without its line end
     LineKind Kind = LineKind::Other;
-    std::string Mnemonic;  // lower case as the generator writes it, e.g. "ld"
+    MnemonicId Mnemonic = MnemonicId::None;  // None also for an instruction the table lacks
     std::string Operands;  // without blanks, e.g. "hl,(_I)"
     bool Barrier = false;  // part of code that jumps by a fixed offset: never rewritten
 };
 
-AsmLine ParseAsmLine(std::string_view text, bool barrier = false);
+AsmLine ParseAsmLine(std::string text, bool barrier = false);
 
 // An instruction in the generator's layout: six blanks, the mnemonic padded to six columns.
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands);

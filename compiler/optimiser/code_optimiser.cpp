@@ -85,7 +85,7 @@ void CodeOptimiser::CloseLoops() {
         const AsmLine& last = held_.back();
         OpenLoop loop = openLoops_.back();
         const std::string& head = held_[loop.Head].Text;
-        if (last.Mnemonic != "jp" || last.Operands != (loop.While ? head : "nc," + head)) return;
+        if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head)) return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
         else KeepCounterInBC(held_, loop.Head);
         openLoops_.pop_back();

@@ -24,12 +24,12 @@ bool IsVariable(std::string_view operand) {
 // Only a store of a variable's own name writes it: variables never overlap. A store through
 // a register may write anywhere (an index out of range), as may a routine.
 bool WritesMemoryAnywhere(const AsmLine& line) {
-    const std::string& m = line.Mnemonic;
-    if (m == "ld") {
+    MnemonicId m = line.Mnemonic;
+    if (m == MnemonicId::Ld) {
         std::string_view to = FirstOperand(line);
         return !to.empty() && to.front() == '(' && OperandRegisters(to) != 0;
     }
-    return m == "call" || m == "ldir" || m == "rst";
+    return m == MnemonicId::Call || m == MnemonicId::Ldir || m == MnemonicId::Rst;
 }
 
 // Rewrites lines[at], a load of `pair` from a variable, when a pair already holds it; sets
@@ -54,13 +54,13 @@ size_t Reload(std::vector<AsmLine>& lines, size_t at, RegisterSet pair, Known& k
 }
 
 void Follow(const AsmLine& line, Known& known) {
-    if (line.Mnemonic == "ex" && line.Operands == "de,hl") {
+    if (line.Mnemonic == MnemonicId::Ex && line.Operands == "de,hl") {
         std::swap(known.Hl, known.De);
         return;
     }
     if (WritesMemoryAnywhere(line)) known.Forget();
     InstructionUse use = UseOf(line);
-    if (line.Mnemonic == "ld" && FirstOperand(line) != SecondOperand(line) &&
+    if (line.Mnemonic == MnemonicId::Ld && FirstOperand(line) != SecondOperand(line) &&
         IsVariable(FirstOperand(line))) {
         std::string variable(FirstOperand(line));
         if (known.Hl == variable) known.Hl.clear();
@@ -81,7 +81,7 @@ bool DropKnownReloads(std::vector<AsmLine>& lines) {
     size_t at = 0;
     while (at < lines.size()) {
         const AsmLine& line = lines[at];
-        bool load = line.Kind == LineKind::Instruction && !line.Barrier && line.Mnemonic == "ld";
+        bool load = line.Kind == LineKind::Instruction && !line.Barrier && line.Mnemonic == MnemonicId::Ld;
         RegisterSet pair = load ? OperandRegisters(FirstOperand(line)) : 0;
         if ((pair == kRegHL || pair == kRegDE) && IsVariable(SecondOperand(line))) {
             at += Reload(lines, at, pair, known, changed);

@@ -15,7 +15,7 @@ namespace {
 // that held it, or still holding it from the body.
 constexpr size_t kTailLength = 7;
 
-bool IsInstruction(const AsmLine& line, const char* mnemonic, const std::string& operands) {
+bool IsInstruction(const AsmLine& line, MnemonicId mnemonic, const std::string& operands) {
     return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic && line.Operands == operands;
 }
 
@@ -27,22 +27,23 @@ std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
     if (variable.size() < 3 || variable.front() != '(') return "";
     std::string limit = "(Lim" + variable.substr(1);
     const std::string& label = lines[head].Text;
-    bool matches = IsInstruction(lines[tail], "inc", "hl") &&
-                   IsInstruction(lines[tail + 1], "ld", variable + ",hl") &&
-                   IsInstruction(lines[tail + 2], "ex", "de,hl") &&
-                   IsInstruction(lines[tail + 3], "ld", "hl," + limit) &&
-                   IsInstruction(lines[tail + 4], "and", "a") &&
-                   IsInstruction(lines[tail + 5], "sbc", "hl,de") &&
-                   IsInstruction(lines[tail + 6], "jp", "nc," + label);
+    bool matches = IsInstruction(lines[tail], MnemonicId::Inc, "hl") &&
+                   IsInstruction(lines[tail + 1], MnemonicId::Ld, variable + ",hl") &&
+                   IsInstruction(lines[tail + 2], MnemonicId::Ex, "de,hl") &&
+                   IsInstruction(lines[tail + 3], MnemonicId::Ld, "hl," + limit) &&
+                   IsInstruction(lines[tail + 4], MnemonicId::And, "a") &&
+                   IsInstruction(lines[tail + 5], MnemonicId::Sbc, "hl,de") &&
+                   IsInstruction(lines[tail + 6], MnemonicId::Jp, "nc," + label);
     return matches ? variable : "";
 }
 
 // Where the increment's own load of HL begins, if it is still there.
 size_t IncrementStart(const std::vector<AsmLine>& lines, size_t head, size_t tail,
                       const std::string& variable) {
-    if (tail > head + 1 && IsInstruction(lines[tail - 1], "ld", "hl," + variable)) return tail - 1;
-    if (tail > head + 2 && IsInstruction(lines[tail - 2], "ld", "h,d") &&
-        IsInstruction(lines[tail - 1], "ld", "l,e"))
+    if (tail > head + 1 && IsInstruction(lines[tail - 1], MnemonicId::Ld, "hl," + variable))
+        return tail - 1;
+    if (tail > head + 2 && IsInstruction(lines[tail - 2], MnemonicId::Ld, "h,d") &&
+        IsInstruction(lines[tail - 1], MnemonicId::Ld, "l,e"))
         return tail - 2;
     return tail;
 }
@@ -62,7 +63,8 @@ bool Mentions(const AsmLine& line, const std::string& name) {
 }
 
 bool IsLoad(const AsmLine& line, const std::string& variable) {
-    return IsInstruction(line, "ld", "hl," + variable) || IsInstruction(line, "ld", "de," + variable);
+    return IsInstruction(line, MnemonicId::Ld, "hl," + variable) ||
+           IsInstruction(line, MnemonicId::Ld, "de," + variable);
 }
 
 // The body may read the variable only by loading HL or DE from it, and may jump only to
@@ -76,11 +78,11 @@ bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
     for (size_t i = head + 1; i < tail; ++i) {
         const AsmLine& line = lines[i];
         if (line.Kind != LineKind::Instruction) continue;
-        if (line.Barrier || line.Mnemonic == "call") return false;
+        if (line.Barrier || line.Mnemonic == MnemonicId::Call) return false;
         InstructionUse use = UseOf(line);
         if ((use.Reads | use.Writes) & kRegBC) return false;
         if (Mentions(line, name) && !IsLoad(line, variable)) return false;
-        if (line.Mnemonic == "jp") {
+        if (line.Mnemonic == MnemonicId::Jp) {
             std::string_view target = SecondOperand(line).empty() ? FirstOperand(line) : SecondOperand(line);
             if (!labels.count(std::string(target))) return false;
         }
@@ -92,7 +94,7 @@ bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
 // from BC. The loop's exit label follows the lines, so nothing is live at their end.
 void ReadFromBC(std::vector<AsmLine>& lines, size_t at) {
     bool toHl = FirstOperand(lines[at]) == "hl";
-    if (!toHl && at + 1 < lines.size() && IsInstruction(lines[at + 1], "add", "hl,de") &&
+    if (!toHl && at + 1 < lines.size() && IsInstruction(lines[at + 1], MnemonicId::Add, "hl,de") &&
         DeadAfter(lines, at + 2, kRegDE, true)) {
         lines[at] = MakeInstruction("add", "hl,bc");
         lines.erase(lines.begin() + at + 1);

@@ -1,10 +1,12 @@
 #include "compiler/optimiser/peephole.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <iterator>
+#include <utility>
 
 #include "compiler/optimiser/peephole_rules.h"
 #include "compiler/optimiser/register_use.h"
@@ -36,16 +38,16 @@ const std::vector<CompiledRule>& CompiledRules() {
 
 // The rules by the mnemonic of their first line, each list in table order: a line is tried
 // only against the rules that can begin at it.
-const std::vector<const CompiledRule*>& RulesBeginningWith(const std::string& mnemonic) {
-    static const std::unordered_map<std::string, std::vector<const CompiledRule*>> index = [] {
-        std::unordered_map<std::string, std::vector<const CompiledRule*>> rules;
+const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId mnemonic) {
+    using Index =
+        std::array<std::vector<const CompiledRule*>, static_cast<size_t>(MnemonicId::Count)>;
+    static const Index index = [] {
+        Index rules;
         for (const CompiledRule& rule : CompiledRules())
-            rules[rule.Match.front().Mnemonic].push_back(&rule);
+            rules[static_cast<size_t>(rule.Match.front().Mnemonic)].push_back(&rule);
         return rules;
     }();
-    static const std::vector<const CompiledRule*> none;
-    auto found = index.find(mnemonic);
-    return found == index.end() ? none : found->second;
+    return index[static_cast<size_t>(mnemonic)];
 }
 
 size_t LongestMatch() {
@@ -135,6 +137,18 @@ AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
                            std::string_view(text).substr(blank + 1));
 }
 
+// Lines [at, end) become `replacement`: overwritten in place as far as both go.
+void Replace(std::vector<AsmLine>& lines, size_t at, size_t end,
+             std::vector<AsmLine>&& replacement) {
+    size_t common = std::min(end - at, replacement.size());
+    std::move(replacement.begin(), replacement.begin() + common, lines.begin() + at);
+    if (common < end - at)
+        lines.erase(lines.begin() + at + common, lines.begin() + end);
+    else
+        lines.insert(lines.begin() + end, std::make_move_iterator(replacement.begin() + common),
+                     std::make_move_iterator(replacement.end()));
+}
+
 // Tries every rule at `at`; true when one rewrote the lines.
 bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
                std::vector<std::string>* fired) {
@@ -151,8 +165,7 @@ bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
             for (const std::string& line : rule.Rule->Expand(bound))
                 replacement.push_back(Substitute(line, bound));
         for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));
-        lines.erase(lines.begin() + at, lines.begin() + end);
-        lines.insert(lines.begin() + at, replacement.begin(), replacement.end());
+        Replace(lines, at, end, std::move(replacement));
         if (fired) fired->push_back(rule.Rule->Name);
         return true;
     }

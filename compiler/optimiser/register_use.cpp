@@ -72,13 +72,14 @@ InstructionUse LoadUse(const AsmLine& line) {
 InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
     std::string_view first = FirstOperand(line), second = SecondOperand(line);
     if (second.empty()) {  // and n, xor a, sub e: the accumulator is implied
-        if (line.Mnemonic == "xor" && first == "a") return {0, kRegA | kFlags};
-        RegisterSet writesA = line.Mnemonic == "cp" ? RegisterSet{0} : RegisterSet{kRegA};
+        if (line.Mnemonic == MnemonicId::Xor && first == "a") return {0, kRegA | kFlags};
+        RegisterSet writesA = line.Mnemonic == MnemonicId::Cp ? RegisterSet{0} : RegisterSet{kRegA};
         return {kRegA | alsoReads | OperandRegisters(first), writesA | kFlags};
     }
     RegisterSet target = OperandRegisters(first);
     // add hl,rr leaves the zero flag as it was
-    RegisterSet flags = line.Mnemonic == "add" && target == kRegHL ? kFlagCarry | kFlagsOther : kFlags;
+    RegisterSet flags =
+        line.Mnemonic == MnemonicId::Add && target == kRegHL ? kFlagCarry | kFlagsOther : kFlags;
     return {target | alsoReads | OperandRegisters(second), target | flags};
 }
 
@@ -102,30 +103,41 @@ RegisterSet OperandRegisters(std::string_view operand) {
 
 InstructionUse UseOf(const AsmLine& line) {
     if (line.Kind != LineKind::Instruction) return {};
-    const std::string& m = line.Mnemonic;
-    std::string_view first = FirstOperand(line);
-    RegisterSet operand = OperandRegisters(first);
     if (line.Barrier) return {kEveryRegister, 0};
-    if (m == "ld") return LoadUse(line);
-    if (m == "push") return {operand, 0};
-    if (m == "pop") return {0, operand};
-    if (m == "ex" && line.Operands == "de,hl") return {kRegDE | kRegHL, kRegDE | kRegHL};
-    if (m == "add" || m == "sub" || m == "and" || m == "or" || m == "xor" || m == "cp")
+    using M = MnemonicId;
+    switch (line.Mnemonic) {
+    case M::Ld: return LoadUse(line);
+    case M::Push: return {OperandRegisters(FirstOperand(line)), 0};
+    case M::Pop: return {0, OperandRegisters(FirstOperand(line))};
+    case M::Ex:
+        if (line.Operands == "de,hl") return {kRegDE | kRegHL, kRegDE | kRegHL};
+        break;
+    case M::Add: case M::Sub: case M::And: case M::Or: case M::Xor: case M::Cp:
         return ArithmeticUse(line, 0);
-    if (m == "adc" || m == "sbc") return ArithmeticUse(line, kFlagCarry);
-    if (m == "inc" || m == "dec") {
+    case M::Adc: case M::Sbc: return ArithmeticUse(line, kFlagCarry);
+    case M::Inc: case M::Dec: {
+        RegisterSet operand = OperandRegisters(FirstOperand(line));
         bool pair = operand == kRegBC || operand == kRegDE || operand == kRegHL;
         return {operand, pair ? operand : operand | kFlagZero | kFlagsOther};
     }
-    if (m == "sla" || m == "srl" || m == "sra" || m == "rlc" || m == "rrc")
+    case M::Sla: case M::Srl: case M::Sra: case M::Rlc: case M::Rrc: {
+        RegisterSet operand = OperandRegisters(FirstOperand(line));
         return {operand, operand | kFlags};
-    if (m == "rl" || m == "rr") return {operand | kFlagCarry, operand | kFlags};
-    if (m == "rla" || m == "rra") return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
-    if (m == "rlca" || m == "rrca" || m == "cpl" || m == "neg") return {kRegA, kRegA | kFlags};
-    if (m == "ldir") return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
-    if (m == "call") return CallUse(line.Operands);
-    if (m == "jp") return JumpUse(line);
-    if (m == "ret" && line.Operands.empty()) return {0, 0, true};
+    }
+    case M::Rl: case M::Rr: {
+        RegisterSet operand = OperandRegisters(FirstOperand(line));
+        return {operand | kFlagCarry, operand | kFlags};
+    }
+    case M::Rla: case M::Rra: return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
+    case M::Rlca: case M::Rrca: case M::Cpl: case M::Neg: return {kRegA, kRegA | kFlags};
+    case M::Ldir: return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
+    case M::Call: return CallUse(line.Operands);
+    case M::Jp: return JumpUse(line);
+    case M::Ret:
+        if (line.Operands.empty()) return {0, 0, true};
+        break;
+    default: break;
+    }
     return {kEveryRegister, 0};
 }
 
@@ -145,10 +157,11 @@ RegisterSet Exchanged(RegisterSet registers) {
 // overwritten at once.
 bool ClearsCarryOnly(const std::vector<AsmLine>& lines, size_t at) {
     const AsmLine& line = lines[at];
-    if (line.Barrier || line.Mnemonic != "and" || line.Operands != "a" || at + 1 == lines.size())
+    if (line.Barrier || line.Mnemonic != MnemonicId::And || line.Operands != "a" ||
+        at + 1 == lines.size())
         return false;
     const AsmLine& next = lines[at + 1];
-    return !next.Barrier && next.Mnemonic == "sbc" && FirstOperand(next) == "hl";
+    return !next.Barrier && next.Mnemonic == MnemonicId::Sbc && FirstOperand(next) == "hl";
 }
 
 }  // namespace
@@ -157,7 +170,7 @@ bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet regis
                bool endsRun) {
     for (size_t i = from; i < lines.size() && registers; ++i) {
         if (lines[i].Kind == LineKind::Label) return true;
-        if (!lines[i].Barrier && lines[i].Mnemonic == "ex" && lines[i].Operands == "de,hl") {
+        if (!lines[i].Barrier && lines[i].Mnemonic == MnemonicId::Ex && lines[i].Operands == "de,hl") {
             registers = Exchanged(registers);
             continue;
         }

@@ -21,7 +21,7 @@ std::string Opposite(std::string_view condition) {
 }
 
 bool IsConditionalJump(const AsmLine& line) {
-    return line.Kind == LineKind::Instruction && line.Mnemonic == "jp" &&
+    return line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Jp &&
            !Opposite(FirstOperand(line)).empty();
 }
 
@@ -32,8 +32,8 @@ size_t TestJump(const std::vector<AsmLine>& lines, size_t head) {
     for (size_t i = head + 1; i + 1 < lines.size() && i <= head + kLongestTest; ++i) {
         const AsmLine& line = lines[i];
         if (line.Kind != LineKind::Instruction || line.Barrier) return 0;
-        if (line.Mnemonic == "call" || line.Mnemonic == "ret") return 0;
-        if (line.Mnemonic != "jp") continue;
+        if (line.Mnemonic == MnemonicId::Call || line.Mnemonic == MnemonicId::Ret) return 0;
+        if (line.Mnemonic != MnemonicId::Jp) continue;
         if (!IsConditionalJump(line) || IsConditionalJump(lines[i + 1])) return 0;
         std::string_view target = SecondOperand(line);
         for (size_t j = head; j < lines.size(); ++j)
