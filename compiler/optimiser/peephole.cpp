@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "compiler/optimiser/peephole_rules.h"
@@ -17,18 +18,34 @@ namespace {
 
 using Bindings = RuleVariables;
 
+bool IsVariable(std::string_view pattern, size_t at);
+AsmLine Substitute(std::string_view pattern, const Bindings& bound);
+
 struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<AsmLine> Match;
+    // The replacement's lines when they name no variable (the usual case): copied, not written.
+    std::optional<std::vector<AsmLine>> FixedReplacement;
 };
+
+bool NamesVariable(std::string_view pattern) {
+    for (size_t i = 0; i < pattern.size(); ++i)
+        if (IsVariable(pattern, i)) return true;
+    return false;
+}
 
 const std::vector<CompiledRule>& CompiledRules() {
     static const std::vector<CompiledRule> compiled = [] {
         std::vector<CompiledRule> rules;
         for (const PeepholeRule& rule : PeepholeRules()) {
-            CompiledRule entry{&rule, {}};
+            CompiledRule entry{&rule, {}, {}};
             for (const char* line : rule.Match)
                 entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
+            if (!rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable)) {
+                entry.FixedReplacement.emplace();
+                for (const char* line : rule.Replace)
+                    entry.FixedReplacement->push_back(Substitute(line, {}));
+            }
             rules.push_back(std::move(entry));
         }
         return rules;
@@ -36,18 +53,34 @@ const std::vector<CompiledRule>& CompiledRules() {
     return compiled;
 }
 
-// The rules by the mnemonic of their first line, each list in table order: a line is tried
-// only against the rules that can begin at it.
-const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId mnemonic) {
-    using Index =
-        std::array<std::vector<const CompiledRule*>, static_cast<size_t>(MnemonicId::Count)>;
-    static const Index index = [] {
-        Index rules;
-        for (const CompiledRule& rule : CompiledRules())
-            rules[static_cast<size_t>(rule.Match.front().Mnemonic)].push_back(&rule);
+constexpr size_t kMnemonics = static_cast<size_t>(MnemonicId::Count);
+
+// The rules by the mnemonics of their first two lines, each list in table order: a line is
+// tried only against the rules that can begin at it and the line after it. The column None
+// holds the rules of one line, which follow any line (and are also in every other column).
+const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId first, MnemonicId second) {
+    static const std::vector<std::vector<const CompiledRule*>> index = [] {
+        std::vector<std::vector<const CompiledRule*>> rules(kMnemonics * kMnemonics);
+        for (const CompiledRule& rule : CompiledRules()) {
+            size_t row = static_cast<size_t>(rule.Match[0].Mnemonic) * kMnemonics;
+            if (rule.Match.size() > 1) {
+                rules[row + static_cast<size_t>(rule.Match[1].Mnemonic)].push_back(&rule);
+                continue;
+            }
+            for (size_t column = 0; column < kMnemonics; ++column)
+                rules[row + column].push_back(&rule);
+        }
         return rules;
     }();
-    return index[static_cast<size_t>(mnemonic)];
+    return index[static_cast<size_t>(first) * kMnemonics + static_cast<size_t>(second)];
+}
+
+// The mnemonic a rule's second line must have to match lines[at + 1]: None when that line
+// is no instruction a rule may match.
+MnemonicId NextMnemonic(const std::vector<AsmLine>& lines, size_t at) {
+    if (at + 1 >= lines.size()) return MnemonicId::None;
+    const AsmLine& next = lines[at + 1];
+    return next.Kind == LineKind::Instruction && !next.Barrier ? next.Mnemonic : MnemonicId::None;
 }
 
 size_t LongestMatch() {
@@ -149,45 +182,78 @@ void Replace(std::vector<AsmLine>& lines, size_t at, size_t end,
                      std::make_move_iterator(replacement.end()));
 }
 
-// Tries every rule at `at`; true when one rewrote the lines.
-bool RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
-               std::vector<std::string>* fired) {
-    if (lines[at].Kind != LineKind::Instruction) return false;
+// What trying the rules at a line found.
+struct Attempt {
+    bool Rewrote = false;
+    size_t Matched = 0, Written = 0;  // the lines replaced and those written in their place
+    bool NeedsDeadRegister = false;   // a rule matched, but a register it must free is read
+};
+
+// Tries every rule at `at` in table order; the first that matches and holds rewrites.
+Attempt RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
+                  std::vector<std::string>* fired) {
+    Attempt attempt;
+    if (lines[at].Kind != LineKind::Instruction) return attempt;
     Bindings bound;
-    for (const CompiledRule* candidate : RulesBeginningWith(lines[at].Mnemonic)) {
+    for (const CompiledRule* candidate :
+         RulesBeginningWith(lines[at].Mnemonic, NextMnemonic(lines, at))) {
         const CompiledRule& rule = *candidate;
         if (!MatchAt(rule, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
         if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
-        if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) continue;
+        if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) {
+            attempt.NeedsDeadRegister = true;
+            continue;
+        }
         std::vector<AsmLine> replacement;
-        if (rule.Rule->Expand)
-            for (const std::string& line : rule.Rule->Expand(bound))
+        if (rule.FixedReplacement) {
+            replacement = *rule.FixedReplacement;
+        } else {
+            if (rule.Rule->Expand)
+                for (const std::string& line : rule.Rule->Expand(bound))
+                    replacement.push_back(Substitute(line, bound));
+            for (const char* line : rule.Rule->Replace)
                 replacement.push_back(Substitute(line, bound));
-        for (const char* line : rule.Rule->Replace) replacement.push_back(Substitute(line, bound));
+        }
+        attempt = {true, rule.Match.size(), replacement.size()};
         Replace(lines, at, end, std::move(replacement));
         if (fired) fired->push_back(rule.Rule->Name);
-        return true;
+        return attempt;
     }
-    return false;
+    return attempt;
 }
 
 }  // namespace
 
 // A rewrite may complete a match that starts up to a pattern's length before it, and may
 // free a register that a rule further back found live: passes repeat until none rewrites.
+// A line where no rule matched is settled until a rewrite reaches the lines its patterns
+// cover; only the others are tried again, which finds exactly what trying all would.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
+    const size_t longest = LongestMatch();
+    std::vector<uint8_t> settled(lines.size(), false);
     bool rewritten = true;
     while (rewritten) {
         rewritten = false;
         size_t at = 0;
         while (at < lines.size()) {
-            if (!RewriteAt(lines, at, endsRun, fired)) {
+            if (settled[at]) {
                 ++at;
                 continue;
             }
+            Attempt attempt = RewriteAt(lines, at, endsRun, fired);
+            if (!attempt.Rewrote) {
+                settled[at] = !attempt.NeedsDeadRegister;
+                ++at;
+                continue;
+            }
+            settled.erase(settled.begin() + at, settled.begin() + at + attempt.Matched);
+            settled.insert(settled.begin() + at, attempt.Written, false);
+            // the lines whose patterns reach into the rewritten ones
+            std::fill(settled.begin() + (at >= longest ? at - longest + 1 : 0),
+                      settled.begin() + at, false);
             rewritten = true;
-            at = at >= LongestMatch() ? at - LongestMatch() : 0;
+            at = at >= longest ? at - longest : 0;
         }
     }
 }
