@@ -8,6 +8,13 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Operands are a few characters: a plain loop finds the comma faster than a library search.
+size_t CommaIn(std::string_view operands) {
+    for (size_t i = 0; i < operands.size(); ++i)
+        if (operands[i] == ',') return i;
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 AsmLine ParseAsmLine(std::string text, bool barrier) {
@@ -50,12 +57,12 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
 
 std::string_view FirstOperand(const AsmLine& line) {
     std::string_view operands = line.Operands;
-    return operands.substr(0, operands.find(','));
+    return operands.substr(0, CommaIn(operands));
 }
 
 std::string_view SecondOperand(const AsmLine& line) {
     std::string_view operands = line.Operands;
-    size_t comma = operands.find(',');
+    size_t comma = CommaIn(operands);
     return comma == std::string_view::npos ? std::string_view() : operands.substr(comma + 1);
 }
 

@@ -87,13 +87,18 @@ InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
 
 RegisterSet OperandRegisters(std::string_view operand) {
     if (!operand.empty() && operand.front() == '(') operand = operand.substr(1, operand.size() - 2);
-    if (operand == "a") return kRegA;
-    if (operand == "b") return kRegB;
-    if (operand == "c") return kRegC;
-    if (operand == "d") return kRegD;
-    if (operand == "e") return kRegE;
-    if (operand == "h") return kRegH;
-    if (operand == "l") return kRegL;
+    if (operand.size() == 1) {
+        switch (operand[0]) {
+        case 'a': return kRegA;
+        case 'b': return kRegB;
+        case 'c': return kRegC;
+        case 'd': return kRegD;
+        case 'e': return kRegE;
+        case 'h': return kRegH;
+        case 'l': return kRegL;
+        default: return 0;
+        }
+    }
     if (operand == "af") return kRegA | kFlags;
     if (operand == "bc") return kRegBC;
     if (operand == "de") return kRegDE;
