@@ -1,5 +1,6 @@
 #include "compiler/optimiser/asm_line.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmar {
@@ -13,6 +14,14 @@ size_t CommaIn(std::string_view operands) {
     for (size_t i = 0; i < operands.size(); ++i)
         if (operands[i] == ',') return i;
     return std::string_view::npos;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+    if (std::none_of(text.begin(), text.end(), IsBlank)) return std::string(text);
+    std::string kept;
+    for (char c : text)
+        if (!IsBlank(c)) kept += c;
+    return kept;
 }
 
 }  // namespace
@@ -35,16 +44,11 @@ AsmLine ParseAsmLine(std::string text, bool barrier) {
     line.Kind = LineKind::Instruction;
     line.Mnemonic = MnemonicOf(view.substr(start, end - start));
     while (end < view.size() && IsBlank(view[end])) ++end;
-    std::string_view operands = view.substr(end);
-    if (operands.find_first_of(" \t\r") == std::string_view::npos) {
-        line.Operands = operands;
-        return line;
-    }
-    for (char c : operands)
-        if (!IsBlank(c)) line.Operands += c;
+    line.Operands = WithoutBlanks(view.substr(end));
     return line;
 }
 
+// Splits the parts it is given instead of parsing the text it writes, whenever the two agree.
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
     std::string text = "      ";
     text += mnemonic;
@@ -52,7 +56,16 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
         text.append(mnemonic.size() < 6 ? 6 - mnemonic.size() : 1, ' ');
         text += operands;
     }
-    return ParseAsmLine(std::move(text));
+    bool oneWord = !mnemonic.empty() && mnemonic.front() != ';' &&
+                   std::none_of(mnemonic.begin(), mnemonic.end(), IsBlank);
+    if (!oneWord) return ParseAsmLine(std::move(text));
+    AsmLine line;
+    line.Kind = LineKind::Instruction;
+    line.Mnemonic = MnemonicOf(mnemonic);
+    line.Operands = WithoutBlanks(operands);
+    line.Barrier = text.find('$') != std::string::npos;
+    line.Text = std::move(text);
+    return line;
 }
 
 std::string_view FirstOperand(const AsmLine& line) {

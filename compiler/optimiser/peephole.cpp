@@ -152,22 +152,22 @@ size_t ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::s
     return less_one ? 8 : 6;
 }
 
+// The pattern's variables replaced by their texts. A mnemonic names no variable.
 AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
-    std::string text;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (size_t used = ByteOf(pattern, i, bound, text)) {
+    size_t blank = pattern.find(' ');
+    if (blank == std::string_view::npos) return MakeInstruction(pattern, "");
+    std::string operands;
+    for (size_t i = blank + 1; i < pattern.size(); ++i) {
+        if (size_t used = ByteOf(pattern, i, bound, operands)) {
             i += used - 1;
         } else if (IsVariable(pattern, i)) {
-            text += bound[pattern[i + 1] - '0'];
+            operands += bound[pattern[i + 1] - '0'];
             ++i;
         } else {
-            text += pattern[i];
+            operands += pattern[i];
         }
     }
-    size_t blank = text.find(' ');
-    if (blank == std::string::npos) return MakeInstruction(text, "");
-    return MakeInstruction(std::string_view(text).substr(0, blank),
-                           std::string_view(text).substr(blank + 1));
+    return MakeInstruction(pattern.substr(0, blank), operands);
 }
 
 // Lines [at, end) become `replacement`: overwritten in place as far as both go.
