@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <iterator>
-#include <optional>
 #include <utility>
 
 #include "compiler/optimiser/peephole_rules.h"
 #include "compiler/optimiser/register_use.h"
+#include "compiler/optimiser/run_lines.h"
 
 namespace velmar {
 
@@ -77,7 +77,7 @@ const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId first, Mne
 
 // The mnemonic a rule's second line must have to match lines[at + 1]: None when that line
 // is no instruction a rule may match.
-MnemonicId NextMnemonic(const std::vector<AsmLine>& lines, size_t at) {
+MnemonicId NextMnemonic(const RunLines& lines, size_t at) {
     if (at + 1 >= lines.size()) return MnemonicId::None;
     const AsmLine& next = lines[at + 1];
     return next.Kind == LineKind::Instruction && !next.Barrier ? next.Mnemonic : MnemonicId::None;
@@ -123,8 +123,7 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
 }
 
 // The mnemonics are compared first: most rules fail there, before any binding is made.
-bool MatchAt(const CompiledRule& rule, const std::vector<AsmLine>& lines, size_t at,
-             Bindings& bound) {
+bool MatchAt(const CompiledRule& rule, const RunLines& lines, size_t at, Bindings& bound) {
     if (at + rule.Match.size() > lines.size()) return false;
     for (size_t i = 0; i < rule.Match.size(); ++i) {
         const AsmLine& line = lines[at + i];
@@ -170,18 +169,6 @@ AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
     return MakeInstruction(pattern.substr(0, blank), operands);
 }
 
-// Lines [at, end) become `replacement`: overwritten in place as far as both go.
-void Replace(std::vector<AsmLine>& lines, size_t at, size_t end,
-             std::vector<AsmLine>&& replacement) {
-    size_t common = std::min(end - at, replacement.size());
-    std::move(replacement.begin(), replacement.begin() + common, lines.begin() + at);
-    if (common < end - at)
-        lines.erase(lines.begin() + at + common, lines.begin() + end);
-    else
-        lines.insert(lines.begin() + end, std::make_move_iterator(replacement.begin() + common),
-                     std::make_move_iterator(replacement.end()));
-}
-
 // What trying the rules at a line found.
 struct Attempt {
     bool Rewrote = false;
@@ -190,7 +177,7 @@ struct Attempt {
 };
 
 // Tries every rule at `at` in table order; the first that matches and holds rewrites.
-Attempt RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
+Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun,
                   std::vector<std::string>* fired) {
     Attempt attempt;
     if (lines[at].Kind != LineKind::Instruction) return attempt;
@@ -216,7 +203,7 @@ Attempt RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
                 replacement.push_back(Substitute(line, bound));
         }
         attempt = {true, rule.Match.size(), replacement.size()};
-        Replace(lines, at, end, std::move(replacement));
+        lines.Replace(at, rule.Match.size(), std::move(replacement));
         if (fired) fired->push_back(rule.Rule->Name);
         return attempt;
     }
@@ -231,17 +218,18 @@ Attempt RewriteAt(std::vector<AsmLine>& lines, size_t at, bool endsRun,
 // cover; only the others are tried again, which finds exactly what trying all would.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
     const size_t longest = LongestMatch();
-    std::vector<uint8_t> settled(lines.size(), false);
+    RunLines run(std::move(lines));
+    std::vector<uint8_t> settled(run.size(), false);
     bool rewritten = true;
     while (rewritten) {
         rewritten = false;
         size_t at = 0;
-        while (at < lines.size()) {
+        while (at < run.size()) {
             if (settled[at]) {
                 ++at;
                 continue;
             }
-            Attempt attempt = RewriteAt(lines, at, endsRun, fired);
+            Attempt attempt = RewriteAt(run, at, endsRun, fired);
             if (!attempt.Rewrote) {
                 settled[at] = !attempt.NeedsDeadRegister;
                 ++at;
@@ -256,6 +244,7 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
             at = at >= longest ? at - longest : 0;
         }
     }
+    lines = std::move(run).Release();
 }
 
 }  // namespace velmar

@@ -160,35 +160,29 @@ RegisterSet Exchanged(RegisterSet registers) {
 
 // "and a" before "sbc hl,rr" only clears the carry: the flags it takes from A are
 // overwritten at once.
-bool ClearsCarryOnly(const std::vector<AsmLine>& lines, size_t at) {
-    const AsmLine& line = lines[at];
-    if (line.Barrier || line.Mnemonic != MnemonicId::And || line.Operands != "a" ||
-        at + 1 == lines.size())
+bool ClearsCarryOnly(const AsmLine& line, const AsmLine* next) {
+    if (line.Barrier || line.Mnemonic != MnemonicId::And || line.Operands != "a" || !next)
         return false;
-    const AsmLine& next = lines[at + 1];
-    return !next.Barrier && next.Mnemonic == MnemonicId::Sbc && FirstOperand(next) == "hl";
+    return !next->Barrier && next->Mnemonic == MnemonicId::Sbc && FirstOperand(*next) == "hl";
 }
 
 }  // namespace
 
-bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet registers,
-               bool endsRun) {
-    for (size_t i = from; i < lines.size() && registers; ++i) {
-        if (lines[i].Kind == LineKind::Label) return true;
-        if (!lines[i].Barrier && lines[i].Mnemonic == MnemonicId::Ex && lines[i].Operands == "de,hl") {
-            registers = Exchanged(registers);
-            continue;
-        }
-        if (ClearsCarryOnly(lines, i)) {
-            registers &= ~kFlags;
-            continue;
-        }
-        InstructionUse use = UseOf(lines[i]);
-        if (use.Reads & registers) return false;
-        if (use.EndsRun) return true;
-        registers &= ~use.Writes;
+DeadStep FollowForDead(const AsmLine& line, const AsmLine* next, RegisterSet& registers) {
+    if (line.Kind == LineKind::Label) return DeadStep::Dead;
+    if (!line.Barrier && line.Mnemonic == MnemonicId::Ex && line.Operands == "de,hl") {
+        registers = Exchanged(registers);
+        return DeadStep::Undecided;
     }
-    return registers == 0 || endsRun;
+    if (ClearsCarryOnly(line, next)) {
+        registers &= ~kFlags;
+        return DeadStep::Undecided;
+    }
+    InstructionUse use = UseOf(line);
+    if (use.Reads & registers) return DeadStep::Live;
+    if (use.EndsRun) return DeadStep::Dead;
+    registers &= ~use.Writes;
+    return DeadStep::Undecided;
 }
 
 }  // namespace velmar

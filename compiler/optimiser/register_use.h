@@ -23,11 +23,29 @@ InstructionUse UseOf(const AsmLine& line);
 // The registers of an operand: "hl" and "(hl)" give kRegHL, "(_I)" and "5" nothing.
 RegisterSet OperandRegisters(std::string_view operand);
 
+enum class DeadStep { Live, Dead, Undecided };
+
+// One line of the walk that DeadAfter makes: whether `line` (followed by `next`, null at the
+// end) reads one of `registers`, or decides that none is read; else `registers` loses those
+// it writes (and follows an exchange).
+DeadStep FollowForDead(const AsmLine& line, const AsmLine* next, RegisterSet& registers);
+
 // True when none of `registers` is read after lines[from - 1] before it is written. The
 // generated code keeps no value in a register across a label or a jump to a generated
 // label (L<n>, MAIN, a procedure); `endsRun` says whether the end of `lines` is such a
-// point, else the registers count as live there.
-bool DeadAfter(const std::vector<AsmLine>& lines, size_t from, RegisterSet registers,
-               bool endsRun);
+// point, else the registers count as live there. `Lines` gives size() and the lines by
+// position, as std::vector<AsmLine> does.
+template <typename Lines>
+bool DeadAfter(const Lines& lines, size_t from, RegisterSet registers, bool endsRun) {
+    for (size_t i = from; i < lines.size() && registers; ++i) {
+        const AsmLine* next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
+        switch (FollowForDead(lines[i], next, registers)) {
+        case DeadStep::Live: return false;
+        case DeadStep::Dead: return true;
+        case DeadStep::Undecided: break;
+        }
+    }
+    return registers == 0 || endsRun;
+}
 
 }  // namespace velmar
