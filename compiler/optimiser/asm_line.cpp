@@ -17,8 +17,8 @@ size_t CommaIn(std::string_view operands) {
 }
 
 std::string WithoutBlanks(std::string_view text) {
-    if (std::none_of(text.begin(), text.end(), IsBlank)) return std::string(text);
     std::string kept;
+    kept.reserve(text.size());
     for (char c : text)
         if (!IsBlank(c)) kept += c;
     return kept;
@@ -50,14 +50,16 @@ AsmLine ParseAsmLine(std::string text, bool barrier) {
 
 // Splits the parts it is given instead of parsing the text it writes, whenever the two agree.
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
-    std::string text = "      ";
+    std::string text;
+    text.reserve(6 + std::max<size_t>(mnemonic.size() + 1, 6) + operands.size());
+    text.append(6, ' ');
     text += mnemonic;
     if (!operands.empty()) {
         text.append(mnemonic.size() < 6 ? 6 - mnemonic.size() : 1, ' ');
         text += operands;
     }
     bool oneWord = !mnemonic.empty() && mnemonic.front() != ';' &&
-                   std::none_of(mnemonic.begin(), mnemonic.end(), IsBlank);
+                   std::find_if(mnemonic.begin(), mnemonic.end(), IsBlank) == mnemonic.end();
     if (!oneWord) return ParseAsmLine(std::move(text));
     AsmLine line;
     line.Kind = LineKind::Instruction;

@@ -16,10 +16,28 @@ namespace velmar {
 
 namespace {
 
-using Bindings = RuleVariables;
+// The texts a match binds. A new match clears only the variables the last one set: clearing
+// all of them at every line tried took much of the matcher's time.
+class Bindings {
+public:
+    const RuleVariables& Variables() const { return variables_; }
+    std::string_view Bound(int digit) const { return variables_[digit]; }
+    void Bind(int digit, std::string_view text) {
+        variables_[digit] = text;
+        set_ |= 1u << digit;
+    }
+    void Clear() {
+        for (int digit = 0; set_; ++digit, set_ >>= 1)
+            if (set_ & 1) variables_[digit] = {};
+    }
+
+private:
+    RuleVariables variables_;
+    unsigned set_ = 0;
+};
 
 bool IsVariable(std::string_view pattern, size_t at);
-AsmLine Substitute(std::string_view pattern, const Bindings& bound);
+AsmLine Substitute(std::string_view pattern, const RuleVariables& bound);
 
 struct CompiledRule {
     const PeepholeRule* Rule;
@@ -114,9 +132,10 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
         size_t end = p + 2 < pattern.size() ? operands.find(pattern[p + 2], o) : operands.size();
         if (end == std::string_view::npos) return false;
         std::string_view text = operands.substr(o, end - o);
-        std::string_view& variable = bound[pattern[p + 1] - '0'];
+        int digit = pattern[p + 1] - '0';
+        std::string_view variable = bound.Bound(digit);
         if (!FitsVariable(pattern[p], text) || (!variable.empty() && variable != text)) return false;
-        variable = text;
+        bound.Bind(digit, text);
         p += 2, o = end;
     }
     return o == operands.size();
@@ -131,7 +150,7 @@ bool MatchAt(const CompiledRule& rule, const RunLines& lines, size_t at, Binding
             line.Mnemonic != rule.Match[i].Mnemonic)
             return false;
     }
-    bound = {};
+    bound.Clear();
     for (size_t i = 0; i < rule.Match.size(); ++i)
         if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound)) return false;
     return true;
@@ -139,7 +158,7 @@ bool MatchAt(const CompiledRule& rule, const RunLines& lines, size_t at, Binding
 
 // "lo(#n)" and "hi(#n)" in a replacement: the low and high byte of a number bound to #n;
 // "lo(#n-1)" that of the number less one (a mask). Returns the pattern characters used.
-size_t ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::string& text) {
+size_t ByteOf(std::string_view pattern, size_t at, const RuleVariables& bound, std::string& text) {
     bool low = pattern.substr(at, 3) == "lo(", high = pattern.substr(at, 3) == "hi(";
     if ((!low && !high) || !IsVariable(pattern, at + 3)) return 0;
     std::string_view number = bound[pattern[at + 4] - '0'];
@@ -152,7 +171,7 @@ size_t ByteOf(std::string_view pattern, size_t at, const Bindings& bound, std::s
 }
 
 // The pattern's variables replaced by their texts. A mnemonic names no variable.
-AsmLine Substitute(std::string_view pattern, const Bindings& bound) {
+AsmLine Substitute(std::string_view pattern, const RuleVariables& bound) {
     size_t blank = pattern.find(' ');
     if (blank == std::string_view::npos) return MakeInstruction(pattern, "");
     std::string operands;
@@ -177,17 +196,17 @@ struct Attempt {
 };
 
 // Tries every rule at `at` in table order; the first that matches and holds rewrites.
-Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun,
+Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
                   std::vector<std::string>* fired) {
     Attempt attempt;
     if (lines[at].Kind != LineKind::Instruction) return attempt;
-    Bindings bound;
     for (const CompiledRule* candidate :
          RulesBeginningWith(lines[at].Mnemonic, NextMnemonic(lines, at))) {
         const CompiledRule& rule = *candidate;
         if (!MatchAt(rule, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
-        if (rule.Rule->Holds && !rule.Rule->Holds(bound)) continue;
+        const RuleVariables& variables = bound.Variables();
+        if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;
         if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) {
             attempt.NeedsDeadRegister = true;
             continue;
@@ -197,10 +216,10 @@ Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun,
             replacement = *rule.FixedReplacement;
         } else {
             if (rule.Rule->Expand)
-                for (const std::string& line : rule.Rule->Expand(bound))
-                    replacement.push_back(Substitute(line, bound));
+                for (const std::string& line : rule.Rule->Expand(variables))
+                    replacement.push_back(Substitute(line, variables));
             for (const char* line : rule.Rule->Replace)
-                replacement.push_back(Substitute(line, bound));
+                replacement.push_back(Substitute(line, variables));
         }
         attempt = {true, rule.Match.size(), replacement.size()};
         lines.Replace(at, rule.Match.size(), std::move(replacement));
@@ -220,6 +239,7 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
     const size_t longest = LongestMatch();
     RunLines run(std::move(lines));
     std::vector<uint8_t> settled(run.size(), false);
+    Bindings bound;
     bool rewritten = true;
     while (rewritten) {
         rewritten = false;
@@ -229,7 +249,7 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
                 ++at;
                 continue;
             }
-            Attempt attempt = RewriteAt(run, at, endsRun, fired);
+            Attempt attempt = RewriteAt(run, at, endsRun, bound, fired);
             if (!attempt.Rewrote) {
                 settled[at] = !attempt.NeedsDeadRegister;
                 ++at;

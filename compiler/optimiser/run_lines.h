@@ -15,33 +15,43 @@ namespace velmar {
 class RunLines {
 public:
     explicit RunLines(std::vector<AsmLine>&& lines)
-        : lines_(std::move(lines)), order_(lines_.size()) {
+        : given_(std::move(lines)), order_(given_.size()) {
         std::iota(order_.begin(), order_.end(), 0);
     }
 
     size_t size() const { return order_.size(); }
-    const AsmLine& operator[](size_t at) const { return lines_[order_[at]]; }
+    const AsmLine& operator[](size_t at) const {
+        uint32_t line = order_[at];
+        return line < given_.size() ? given_[line] : written_[line - given_.size()];
+    }
 
     // Lines [at, at + count) become `replacement`.
     void Replace(size_t at, size_t count, std::vector<AsmLine>&& replacement) {
         std::vector<uint32_t> added(replacement.size());
-        std::iota(added.begin(), added.end(), static_cast<uint32_t>(lines_.size()));
-        for (AsmLine& line : replacement) lines_.push_back(std::move(line));
+        std::iota(added.begin(), added.end(), static_cast<uint32_t>(given_.size() + written_.size()));
+        for (AsmLine& line : replacement) written_.push_back(std::move(line));
         order_.erase(order_.begin() + at, order_.begin() + at + count);
         order_.insert(order_.begin() + at, added.begin(), added.end());
+        replaced_ = true;
     }
 
-    // The lines in their order; the replaced ones are dropped.
+    // The lines in their order, in a buffer as large as the one given; the replaced ones are
+    // dropped.
     std::vector<AsmLine> Release() && {
+        if (!replaced_) return std::move(given_);
         std::vector<AsmLine> ordered;
-        ordered.reserve(order_.size());
-        for (uint32_t at : order_) ordered.push_back(std::move(lines_[at]));
+        ordered.reserve(given_.capacity());
+        for (uint32_t line : order_)
+            ordered.push_back(std::move(
+                line < given_.size() ? given_[line] : written_[line - given_.size()]));
         return ordered;
     }
 
 private:
-    std::vector<AsmLine> lines_;
+    std::vector<AsmLine> given_;
+    std::vector<AsmLine> written_;  // by the rules, after the given lines in numbering
     std::vector<uint32_t> order_;
+    bool replaced_ = false;
 };
 
 }  // namespace velmar
