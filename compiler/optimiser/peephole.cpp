@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,8 @@ private:
 bool IsVariable(std::string_view pattern, size_t at);
 AsmLine Substitute(std::string_view pattern, const RuleVariables& bound);
 
+constexpr size_t kLongestPattern = 16;  // lines a rule may match
+
 struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<AsmLine> Match;
@@ -57,6 +60,8 @@ const std::vector<CompiledRule>& CompiledRules() {
         std::vector<CompiledRule> rules;
         for (const PeepholeRule& rule : PeepholeRules()) {
             CompiledRule entry{&rule, {}, {}};
+            if (rule.Match.size() > kLongestPattern)
+                throw std::logic_error(std::string("peephole rule too long: ") + rule.Name);
             for (const char* line : rule.Match)
                 entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
             if (!rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable)) {
@@ -93,13 +98,6 @@ const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId first, Mne
     return index[static_cast<size_t>(first) * kMnemonics + static_cast<size_t>(second)];
 }
 
-// The mnemonic a rule's second line must have to match lines[at + 1]: None when that line
-// is no instruction a rule may match.
-MnemonicId NextMnemonic(const RunLines& lines, size_t at) {
-    if (at + 1 >= lines.size()) return MnemonicId::None;
-    const AsmLine& next = lines[at + 1];
-    return next.Kind == LineKind::Instruction && !next.Barrier ? next.Mnemonic : MnemonicId::None;
-}
 
 size_t LongestMatch() {
     static const size_t longest = [] {
@@ -141,15 +139,37 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
     return o == operands.size();
 }
 
-// The mnemonics are compared first: most rules fail there, before any binding is made.
-bool MatchAt(const CompiledRule& rule, const RunLines& lines, size_t at, Bindings& bound) {
-    if (at + rule.Match.size() > lines.size()) return false;
-    for (size_t i = 0; i < rule.Match.size(); ++i) {
-        const AsmLine& line = lines[at + i];
-        if (line.Kind != LineKind::Instruction || line.Barrier ||
-            line.Mnemonic != rule.Match[i].Mnemonic)
-            return false;
+// The mnemonics of the lines from one point of a run on, read once and only as far as a rule
+// asks: None for a line that no rule may match (a label, a barrier) and past the run's end.
+// No rule's line has the mnemonic None.
+class MnemonicsAhead {
+public:
+    MnemonicsAhead(const RunLines& lines, size_t at) : lines_(lines), at_(at) {}
+
+    MnemonicId operator[](size_t i) {
+        for (; read_ <= i; ++read_) {
+            size_t at = at_ + read_;
+            const AsmLine* line = at < lines_.size() ? &lines_[at] : nullptr;
+            bool matchable = line && line->Kind == LineKind::Instruction && !line->Barrier;
+            mnemonics_[read_] = matchable ? line->Mnemonic : MnemonicId::None;
+        }
+        return mnemonics_[i];
     }
+
+    size_t Read() const { return read_; }  // the lines looked at
+
+private:
+    const RunLines& lines_;
+    size_t at_;
+    size_t read_ = 0;
+    std::array<MnemonicId, kLongestPattern> mnemonics_;
+};
+
+// The mnemonics are compared first: most rules fail there, before any binding is made.
+bool MatchAt(const CompiledRule& rule, MnemonicsAhead& ahead, const RunLines& lines, size_t at,
+             Bindings& bound) {
+    for (size_t i = 0; i < rule.Match.size(); ++i)
+        if (ahead[i] != rule.Match[i].Mnemonic) return false;
     bound.Clear();
     for (size_t i = 0; i < rule.Match.size(); ++i)
         if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound)) return false;
@@ -193,6 +213,7 @@ struct Attempt {
     bool Rewrote = false;
     size_t Matched = 0, Written = 0;  // the lines replaced and those written in their place
     bool NeedsDeadRegister = false;   // a rule matched, but a register it must free is read
+    size_t Reach = 1;  // the lines from `at` on that the rules looked at
 };
 
 // Tries every rule at `at` in table order; the first that matches and holds rewrites.
@@ -200,10 +221,10 @@ Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
                   std::vector<std::string>* fired) {
     Attempt attempt;
     if (lines[at].Kind != LineKind::Instruction) return attempt;
-    for (const CompiledRule* candidate :
-         RulesBeginningWith(lines[at].Mnemonic, NextMnemonic(lines, at))) {
+    MnemonicsAhead ahead(lines, at);
+    for (const CompiledRule* candidate : RulesBeginningWith(lines[at].Mnemonic, ahead[1])) {
         const CompiledRule& rule = *candidate;
-        if (!MatchAt(rule, lines, at, bound)) continue;
+        if (!MatchAt(rule, ahead, lines, at, bound)) continue;
         size_t end = at + rule.Match.size();
         const RuleVariables& variables = bound.Variables();
         if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;
@@ -226,6 +247,7 @@ Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
         if (fired) fired->push_back(rule.Rule->Name);
         return attempt;
     }
+    attempt.Reach = ahead.Read();
     return attempt;
 }
 
@@ -233,12 +255,12 @@ Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
 
 // A rewrite may complete a match that starts up to a pattern's length before it, and may
 // free a register that a rule further back found live: passes repeat until none rewrites.
-// A line where no rule matched is settled until a rewrite reaches the lines its patterns
-// cover; only the others are tried again, which finds exactly what trying all would.
+// A line where no rule matched is settled as long as the lines the rules looked at stay as
+// they are; only the others are tried again, which finds exactly what trying all would.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
     const size_t longest = LongestMatch();
     RunLines run(std::move(lines));
-    std::vector<uint8_t> settled(run.size(), false);
+    std::vector<uint8_t> settled(run.size(), 0);  // the lines a settled one depends on, or 0
     Bindings bound;
     bool rewritten = true;
     while (rewritten) {
@@ -251,15 +273,14 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
             }
             Attempt attempt = RewriteAt(run, at, endsRun, bound, fired);
             if (!attempt.Rewrote) {
-                settled[at] = !attempt.NeedsDeadRegister;
+                settled[at] = attempt.NeedsDeadRegister ? 0 : static_cast<uint8_t>(attempt.Reach);
                 ++at;
                 continue;
             }
             settled.erase(settled.begin() + at, settled.begin() + at + attempt.Matched);
-            settled.insert(settled.begin() + at, attempt.Written, false);
-            // the lines whose patterns reach into the rewritten ones
-            std::fill(settled.begin() + (at >= longest ? at - longest + 1 : 0),
-                      settled.begin() + at, false);
+            settled.insert(settled.begin() + at, attempt.Written, 0);
+            for (size_t before = at >= longest ? at - longest + 1 : 0; before < at; ++before)
+                if (before + settled[before] > at) settled[before] = 0;
             rewritten = true;
             at = at >= longest ? at - longest : 0;
         }
