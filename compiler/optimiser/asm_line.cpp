@@ -17,9 +17,10 @@ size_t CommaIn(std::string_view operands) {
 }
 
 std::string WithoutBlanks(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
+    size_t blank = 0;
+    while (blank < text.size() && !IsBlank(text[blank])) ++blank;
+    std::string kept(text.substr(0, blank));  // the generator writes operands without blanks
+    for (char c : text.substr(blank))
         if (!IsBlank(c)) kept += c;
     return kept;
 }
