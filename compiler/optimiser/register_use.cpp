@@ -106,7 +106,9 @@ RegisterSet OperandRegisters(std::string_view operand) {
     return 0;
 }
 
-InstructionUse UseOf(const AsmLine& line) {
+namespace {
+
+InstructionUse WorkOutUse(const AsmLine& line) {
     if (line.Kind != LineKind::Instruction) return {};
     if (line.Barrier) return {kEveryRegister, 0};
     using M = MnemonicId;
@@ -144,6 +146,13 @@ InstructionUse UseOf(const AsmLine& line) {
     default: break;
     }
     return {kEveryRegister, 0};
+}
+
+}  // namespace
+
+InstructionUse UseOf(const AsmLine& line) {
+    if (!line.Use) line.Use = WorkOutUse(line);
+    return *line.Use;
 }
 
 namespace {

@@ -10,14 +10,7 @@
 
 namespace velmar {
 
-// The catalogue's register bits; kStack is not tracked per instruction.
-struct InstructionUse {
-    RegisterSet Reads = 0;
-    RegisterSet Writes = 0;
-    bool EndsRun = false;  // an unconditional jump or a return: nothing lives past it
-};
-
-// Unknown instructions read every register.
+// Unknown instructions read every register. Worked out once per line, then kept in it.
 InstructionUse UseOf(const AsmLine& line);
 
 // The registers of an operand: "hl" and "(hl)" give kRegHL, "(_I)" and "5" nothing.
