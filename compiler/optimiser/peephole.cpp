@@ -45,6 +45,7 @@ constexpr size_t kLongestPattern = 16;  // lines a rule may match
 struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<AsmLine> Match;
+    std::vector<MnemonicId> Mnemonics;  // of Match, compact for the first comparisons
     // The replacement's lines when they name no variable (the usual case): copied, not written.
     std::optional<std::vector<AsmLine>> FixedReplacement;
 };
@@ -59,11 +60,12 @@ const std::vector<CompiledRule>& CompiledRules() {
     static const std::vector<CompiledRule> compiled = [] {
         std::vector<CompiledRule> rules;
         for (const PeepholeRule& rule : PeepholeRules()) {
-            CompiledRule entry{&rule, {}, {}};
+            CompiledRule entry{&rule, {}, {}, {}};
             if (rule.Match.size() > kLongestPattern)
                 throw std::logic_error(std::string("peephole rule too long: ") + rule.Name);
             for (const char* line : rule.Match)
                 entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
+            for (const AsmLine& line : entry.Match) entry.Mnemonics.push_back(line.Mnemonic);
             if (!rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable)) {
                 entry.FixedReplacement.emplace();
                 for (const char* line : rule.Replace)
@@ -168,8 +170,9 @@ private:
 // The mnemonics are compared first: most rules fail there, before any binding is made.
 bool MatchAt(const CompiledRule& rule, MnemonicsAhead& ahead, const RunLines& lines, size_t at,
              Bindings& bound) {
-    for (size_t i = 0; i < rule.Match.size(); ++i)
-        if (ahead[i] != rule.Match[i].Mnemonic) return false;
+    const size_t count = rule.Mnemonics.size();
+    for (size_t i = 0; i < count; ++i)
+        if (ahead[i] != rule.Mnemonics[i]) return false;
     bound.Clear();
     for (size_t i = 0; i < rule.Match.size(); ++i)
         if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound)) return false;

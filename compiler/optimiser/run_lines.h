@@ -15,20 +15,20 @@ namespace velmar {
 class RunLines {
 public:
     explicit RunLines(std::vector<AsmLine>&& lines)
-        : given_(std::move(lines)), order_(given_.size()) {
+        : given_(std::move(lines)), givenCount_(given_.size()), order_(givenCount_) {
         std::iota(order_.begin(), order_.end(), 0);
     }
 
     size_t size() const { return order_.size(); }
     const AsmLine& operator[](size_t at) const {
         uint32_t line = order_[at];
-        return line < given_.size() ? given_[line] : written_[line - given_.size()];
+        return line < givenCount_ ? given_[line] : written_[line - givenCount_];
     }
 
     // Lines [at, at + count) become `replacement`.
     void Replace(size_t at, size_t count, std::vector<AsmLine>&& replacement) {
         std::vector<uint32_t> added(replacement.size());
-        std::iota(added.begin(), added.end(), static_cast<uint32_t>(given_.size() + written_.size()));
+        std::iota(added.begin(), added.end(), static_cast<uint32_t>(givenCount_ + written_.size()));
         for (AsmLine& line : replacement) written_.push_back(std::move(line));
         order_.erase(order_.begin() + at, order_.begin() + at + count);
         order_.insert(order_.begin() + at, added.begin(), added.end());
@@ -42,13 +42,13 @@ public:
         std::vector<AsmLine> ordered;
         ordered.reserve(given_.capacity());
         for (uint32_t line : order_)
-            ordered.push_back(std::move(
-                line < given_.size() ? given_[line] : written_[line - given_.size()]));
+            ordered.push_back(std::move(line < givenCount_ ? given_[line] : written_[line - givenCount_]));
         return ordered;
     }
 
 private:
     std::vector<AsmLine> given_;
+    size_t givenCount_;
     std::vector<AsmLine> written_;  // by the rules, after the given lines in numbering
     std::vector<uint32_t> order_;
     bool replaced_ = false;
