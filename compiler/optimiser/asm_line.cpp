@@ -51,14 +51,10 @@ AsmLine ParseAsmLine(std::string text, bool barrier) {
 
 // Splits the parts it is given instead of parsing the text it writes, whenever the two agree.
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
-    std::string text;
-    text.reserve(6 + std::max<size_t>(mnemonic.size() + 1, 6) + operands.size());
-    text.append(6, ' ');
-    text += mnemonic;
-    if (!operands.empty()) {
-        text.append(mnemonic.size() < 6 ? 6 - mnemonic.size() : 1, ' ');
-        text += operands;
-    }
+    size_t column = operands.empty() ? mnemonic.size() : std::max<size_t>(mnemonic.size() + 1, 6);
+    std::string text(6 + column + operands.size(), ' ');
+    mnemonic.copy(text.data() + 6, mnemonic.size());
+    operands.copy(text.data() + 6 + column, operands.size());
     bool oneWord = !mnemonic.empty() && mnemonic.front() != ';' &&
                    std::find_if(mnemonic.begin(), mnemonic.end(), IsBlank) == mnemonic.end();
     if (!oneWord) return ParseAsmLine(std::move(text));
