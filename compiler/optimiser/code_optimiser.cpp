@@ -39,7 +39,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
     }
     if (line.Kind == LineKind::Label) Flush(true);
     if (output.Op == opLoopLabel || output.Op == opWhileLabel)
-        openLoops_.push_back({held_.size(), output.Op == opWhileLabel});
+        openLoops_.push_back({held_.size(), output.Op == opWhileLabel, limitSet_});
     bool endsRun = UseOf(line).EndsRun;
     run_.push_back(std::move(line));
     if (endsRun) Flush(true);
@@ -67,7 +67,20 @@ void CodeOptimiser::Flush(bool endsRun) {
     CloseLoops();
 }
 
+// A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
+void CodeOptimiser::FollowLimit(const AsmLine& line) {
+    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == "ld";
+    if (line.Kind == LineKind::Label) limitSet_.clear();
+    else if (isLoad && from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
+        limitSet_ = std::string(to) + "=" + loadedNumber_;
+    bool number = isLoad && to == "hl" && !from.empty() &&
+                  from.find_first_not_of("0123456789") == std::string_view::npos;
+    loadedNumber_ = number ? std::string(from) : "";
+}
+
 void CodeOptimiser::Pass(AsmLine&& line) {
+    FollowLimit(line);
     if (openLoops_.empty()) {
         OutputLine output;
         output.Text = std::move(line.Text);
@@ -87,7 +100,8 @@ void CodeOptimiser::CloseLoops() {
         const std::string& head = held_[loop.Head].Text;
         if (last.Mnemonic != "jp" || last.Operands != (loop.While ? head : "nc," + head)) return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
-        else KeepCounterInBC(held_, loop.Head);
+        else if (!KeepCounterInBC(held_, loop.Head, loop.Limit))
+            CompareWithConstantLimit(held_, loop.Head, loop.Limit);
         openLoops_.pop_back();
         if (openLoops_.empty()) ReleaseHeld();
     }
