@@ -100,11 +100,22 @@ void CodeOptimiser::CloseLoops() {
         const std::string& head = held_[loop.Head].Text;
         if (last.Mnemonic != "jp" || last.Operands != (loop.While ? head : "nc," + head)) return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
-        else if (!KeepCounterInBC(held_, loop.Head, loop.Limit))
-            CompareWithConstantLimit(held_, loop.Head, loop.Limit);
+        else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) RewriteLoopAgain(loop.Head);
+        else CompareWithConstantLimit(held_, loop.Head, loop.Limit);
         openLoops_.pop_back();
         if (openLoops_.empty()) ReleaseHeld();
     }
+}
+
+// Reads from BC leave copies that the rules take further. The loop's exit label follows its
+// lines, so nothing is live at their end.
+void CodeOptimiser::RewriteLoopAgain(size_t head) {
+    std::vector<AsmLine> loop(std::make_move_iterator(held_.begin() + head),
+                              std::make_move_iterator(held_.end()));
+    RunPeephole(loop, true);
+    held_.resize(head);
+    held_.insert(held_.end(), std::make_move_iterator(loop.begin()),
+                 std::make_move_iterator(loop.end()));
 }
 
 void CodeOptimiser::ReleaseHeld() {

@@ -26,6 +26,7 @@ private:
     void Flush(bool endsRun);
     void Pass(AsmLine&& line);  // on to the next stage, or held while a loop is open
     void CloseLoops();
+    void RewriteLoopAgain(size_t head);
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
 

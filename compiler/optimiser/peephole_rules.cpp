@@ -190,6 +190,12 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"stored operand to DE", {"ex de,hl", "ld hl,%1", "ex de,hl"}, {"ld de,%1"}, 0, 4, 1},
         {"constant to DE", {"ld hl,#1", "ex de,hl", "ld hl,%2"}, {"ld de,#1", "ld hl,%2"}, 0,
          4, 1},
+        // Copies that a FOR counter kept in BC leaves behind, and a copy only to be added.
+        {"base plus counter", {"ld h,b", "ld l,c", "ld de,#1", "add hl,de"},
+         {"ld hl,#1", "add hl,bc"}, kRegDE, 8, 2},
+        {"store counter", {"ld d,b", "ld e,c", "ld (hl),e", "inc hl", "ld (hl),d"},
+         {"ld (hl),c", "inc hl", "ld (hl),b"}, kRegDE, 8, 2},
+        {"double by copy", {"ld d,h", "ld e,l", "add hl,de"}, {"add hl,hl"}, kRegDE, 8, 2},
         {"push pop", {"push hl", "pop hl"}, {}, 0, 21, 2},
         {"add popped operand", {"ex de,hl", "pop de", "add hl,de"}, {"pop hl", "add hl,de"}, kRegDE,
          4, 1},
