@@ -71,6 +71,13 @@ bool ProductFits(const RuleVariables& variables, size_t bytes) {
     return Multiplier(variables[1], value) && value >= 2 &&
            ProductByShifts(variables).size() <= bytes;
 }
+// HL = %2 * #1, the constant having come first.
+std::vector<std::string> OperandTimesConstant(const RuleVariables& variables) {
+    std::vector<std::string> lines = {"ld hl,%2"};
+    for (std::string& line : ProductByShifts(variables)) lines.push_back(std::move(line));
+    return lines;
+}
+
 bool ShortProductOfCall(const RuleVariables& variables) { return ProductFits(variables, 10); }
 bool ShortProductOfRow(const RuleVariables& variables) { return ProductFits(variables, 8); }
 
@@ -129,6 +136,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
         {"row offset", {"ld de,#1", "ld b,h", "ld c,l", "call mul"},
          {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, ProductByShifts},
+        {"constant times operand", {"ld hl,#1", "ex de,hl", "ld bc,%2", "call mul"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, OperandTimesConstant},
         // A right operand of mul or div loaded straight into BC; the left one stays in DE.
         {"operand into BC", {"push hl", "ld hl,%1", "ld b,h", "ld c,l", "pop de"},
          {"ex de,hl", "ld bc,%1"}, kRegHL, 25, 3},
@@ -197,6 +206,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld (hl),c", "inc hl", "ld (hl),b"}, kRegDE, 8, 2},
         {"double by copy", {"ld d,h", "ld e,l", "add hl,de"}, {"add hl,hl"}, kRegDE, 8, 2},
         {"push pop", {"push hl", "pop hl"}, {}, 0, 21, 2},
+        // HL takes the popped word and DE keeps its own either way.
+        {"pop into HL", {"ex de,hl", "pop de", "ex de,hl"}, {"pop hl"}, 0, 8, 2},
         {"add popped operand", {"ex de,hl", "pop de", "add hl,de"}, {"pop hl", "add hl,de"}, kRegDE,
          4, 1},
         {"double exchange", {"ex de,hl", "ex de,hl"}, {}, 0, 8, 2},
