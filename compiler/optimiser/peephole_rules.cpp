@@ -166,6 +166,11 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // A masked low byte tested for zero: A and the zero flag are already the word's.
         {"masked byte test", {"and #1", "ld l,a", "ld h,0", "ld a,h", "or l"}, {"and #1"},
          kRegHL | kFlagsOther, 19, 5},
+        // A word compared with 1 for equality: HL ends as it would, one less.
+        {"equal one", {"ld de,1", "and a", "sbc hl,de", "jp nz,%1"},
+         {"dec hl", "ld a,h", "or l", "jp nz,%1"}, kRegA | kRegDE | kFlags, 15, 3},
+        {"unequal one", {"ld de,1", "and a", "sbc hl,de", "jp z,%1"},
+         {"dec hl", "ld a,h", "or l", "jp z,%1"}, kRegA | kRegDE | kFlags, 15, 3},
         // A byte element compared with a constant that fits a byte: H is 0, so the word
         // difference is zero exactly when the byte equals the constant.
         {"byte equals constant",
@@ -220,6 +225,15 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"add hl,hl", "pop de", "add hl,de", "ld de,#1-2", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"byte index base", {"dec hl", "pop de", "add hl,de", "ld de,#1", "add hl,de"},
          {"pop de", "add hl,de", "ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        // An index written I - 1 or I + 1 of a one-dimensional element folds the same way.
+        {"word index less one", {"dec hl", "add hl,hl", "ld de,#1", "add hl,de"},
+         {"add hl,hl", "ld de,#1-2", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"word index plus one", {"inc hl", "add hl,hl", "ld de,#1", "add hl,de"},
+         {"add hl,hl", "ld de,#1+2", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"byte index less one", {"dec hl", "ld de,#1", "add hl,de"},
+         {"ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"byte index plus one", {"inc hl", "ld de,#1", "add hl,de"},
+         {"ld de,#1+1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
         // A FOR loop from one constant to another that is not below it runs at least once.
         {"constant range entry",
