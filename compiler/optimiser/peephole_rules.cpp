@@ -199,8 +199,14 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // The general case: the left operand goes to DE by exchange instead of the stack.
         {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
          17, 1},
+        // A word element's column after its row offset; add hl,hl leaves DE alone.
+        {"left operand to DE, doubled", {"push hl", "ld hl,%1", "add hl,hl", "pop de"},
+         {"ex de,hl", "ld hl,%1", "add hl,hl"}, 0, 17, 1},
         {"left operand to DE, byte", {"push hl", "ld a,%1", "ld l,a", "ld h,0", "pop de"},
          {"ex de,hl", "ld a,%1", "ld l,a", "ld h,0"}, 0, 17, 1},
+        // A word just read through HL into DE, moved to BC from DE itself.
+        {"loaded word into BC", {"ex de,hl", "ld b,h", "ld c,l"}, {"ld b,d", "ld c,e"},
+         kRegDE | kRegHL, 4, 1},
         {"stored operand to DE", {"ex de,hl", "ld hl,%1", "ex de,hl"}, {"ld de,%1"}, 0, 4, 1},
         {"constant to DE", {"ld hl,#1", "ex de,hl", "ld hl,%2"}, {"ld de,#1", "ld hl,%2"}, 0,
          4, 1},
