@@ -39,7 +39,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
     }
     if (line.Kind == LineKind::Label) Flush(true);
     if (output.Op == opLoopLabel || output.Op == opWhileLabel)
-        openLoops_.push_back({held_.size(), output.Op == opWhileLabel});
+        openLoops_.push_back({held_.size(), output.Op == opWhileLabel, limitSet_});
     bool endsRun = UseOf(line).EndsRun;
     run_.push_back(std::move(line));
     if (endsRun) Flush(true);
@@ -67,7 +67,20 @@ void CodeOptimiser::Flush(bool endsRun) {
     CloseLoops();
 }
 
+// A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
+void CodeOptimiser::FollowLimit(const AsmLine& line) {
+    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
+    if (line.Kind == LineKind::Label) limitSet_.clear();
+    else if (isLoad && from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
+        limitSet_ = std::string(to) + "=" + loadedNumber_;
+    bool number = isLoad && to == "hl" && !from.empty() &&
+                  from.find_first_not_of("0123456789") == std::string_view::npos;
+    loadedNumber_ = number ? std::string(from) : "";
+}
+
 void CodeOptimiser::Pass(AsmLine&& line) {
+    FollowLimit(line);
     if (openLoops_.empty()) {
         OutputLine output;
         output.Text = std::move(line.Text);
@@ -85,12 +98,25 @@ void CodeOptimiser::CloseLoops() {
         const AsmLine& last = held_.back();
         OpenLoop loop = openLoops_.back();
         const std::string& head = held_[loop.Head].Text;
-        if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head)) return;
+        if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head))
+            return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
-        else KeepCounterInBC(held_, loop.Head);
+        else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) RewriteLoopAgain(loop.Head);
+        else CompareWithConstantLimit(held_, loop.Head, loop.Limit);
         openLoops_.pop_back();
         if (openLoops_.empty()) ReleaseHeld();
     }
+}
+
+// Reads from BC leave copies that the rules take further. The loop's exit label follows its
+// lines, so nothing is live at their end.
+void CodeOptimiser::RewriteLoopAgain(size_t head) {
+    std::vector<AsmLine> loop(std::make_move_iterator(held_.begin() + head),
+                              std::make_move_iterator(held_.end()));
+    RunPeephole(loop, true);
+    held_.resize(head);
+    held_.insert(held_.end(), std::make_move_iterator(loop.begin()),
+                 std::make_move_iterator(loop.end()));
 }
 
 void CodeOptimiser::ReleaseHeld() {

@@ -6,6 +6,7 @@
 // everything after it pass unchanged.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "compiler/codegen/output_stage.h"
@@ -25,15 +26,22 @@ private:
     void Flush(bool endsRun);
     void Pass(AsmLine&& line);  // on to the next stage, or held while a loop is open
     void CloseLoops();
+    void RewriteLoopAgain(size_t head);
     void ReleaseHeld();
+    void FollowLimit(const AsmLine& line);
 
     std::vector<AsmLine> run_;
     std::vector<AsmLine> held_;
     struct OpenLoop {
         size_t Head;  // where its head label stands in held_
         bool While;
+        std::string Limit;  // "(LimV)=N" when its limit variable was set to N before the head
     };
     std::vector<OpenLoop> openLoops_;
+    // Of the lines passed since the last label: the last number loaded into HL by the line
+    // just passed, and the last limit variable stored from such a number.
+    std::string loadedNumber_;
+    std::string limitSet_;
     bool inLibrary_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "compiler/optimiser/peephole.h"
 #include "compiler/optimiser/register_use.h"
 
 namespace velmar {
@@ -104,26 +105,72 @@ void ReadFromBC(std::vector<AsmLine>& lines, size_t at) {
     lines.insert(lines.begin() + at + 1, MakeInstruction("ld", toHl ? "l,c" : "e,c"));
 }
 
+// The number the limit variable of the loop's tail holds throughout the loop, else empty:
+// set to it before the head, and neither named in the body nor within reach of a call of a
+// procedure, which might run a FOR loop over the same variable.
+std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
+    std::string variable(SecondOperand(lines[lines.size() - 4]));
+    size_t equals = limit.find('=');
+    if (equals == std::string::npos || limit.substr(0, equals) != variable) return "";
+    std::string name = variable.substr(1, variable.size() - 2);
+    for (size_t i = head + 1; i + 4 < lines.size(); ++i) {
+        const AsmLine& line = lines[i];
+        if (line.Kind != LineKind::Instruction) continue;
+        if (Mentions(line, name)) return "";
+        if (line.Mnemonic == MnemonicId::Call && !line.Operands.empty() && line.Operands.front() == '_')
+            return "";
+    }
+    return limit.substr(equals + 1);
+}
+
+// "BC <= N" as the carry of N - BC, taken byte by byte in A: HL stays free.
+void PushCounterTest(std::vector<AsmLine>& lines, const std::string& number, const std::string& label) {
+    unsigned value = static_cast<unsigned>(std::stoul(number));
+    lines.push_back(MakeInstruction("ld", "a," + std::to_string(value & 255)));
+    lines.push_back(MakeInstruction("sub", "c"));
+    lines.push_back(MakeInstruction("ld", "a," + std::to_string(value >> 8)));
+    lines.push_back(MakeInstruction("sbc", "a,b"));
+    lines.push_back(MakeInstruction("jp", "nc," + label));
+}
+
 }  // namespace
 
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head) {
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
     std::string variable = LoopVariable(lines, head);
     if (variable.empty()) return false;
     size_t tail = IncrementStart(lines, head, lines.size() - kTailLength, variable);
     if (!BodyQualifies(lines, head, tail, variable)) return false;
-    std::string limit(SecondOperand(lines[lines.size() - 4]));
+    std::string limitVariable(SecondOperand(lines[lines.size() - 4]));
+    std::string number = ConstantLimit(lines, head, limit);
     std::string label = lines[head].Text;
     lines.resize(tail);
     lines.push_back(MakeInstruction("inc", "bc"));
-    lines.push_back(MakeInstruction("ld", "hl," + limit));
-    lines.push_back(MakeInstruction("and", "a"));
-    lines.push_back(MakeInstruction("sbc", "hl,bc"));
-    lines.push_back(MakeInstruction("jp", "nc," + label));
+    if (!number.empty()) {
+        PushCounterTest(lines, number, label);
+    } else {
+        lines.push_back(MakeInstruction("ld", "hl," + limitVariable));
+        lines.push_back(MakeInstruction("and", "a"));
+        lines.push_back(MakeInstruction("sbc", "hl,bc"));
+        lines.push_back(MakeInstruction("jp", "nc," + label));
+    }
     lines.push_back(MakeInstruction("ld", variable + ",bc"));  // the variable's final value
     for (size_t i = tail - 1; i > head; --i)
         if (IsLoad(lines[i], variable)) ReadFromBC(lines, i);
     lines.insert(lines.begin() + head, MakeInstruction("ld", "bc," + variable));
     return true;
+}
+
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
+    if (LoopVariable(lines, head).empty()) return;
+    std::string number = ConstantLimit(lines, head, limit);
+    if (number.empty()) return;
+    // The tail's "ex de,hl / ld hl,N / and a / sbc hl,de / jp nc,HEAD" then takes the
+    // peephole rule for a number not above a constant; the exit label follows the jump.
+    lines[lines.size() - 4] = MakeInstruction("ld", "hl," + number);
+    std::vector<AsmLine> tail(lines.end() - kTailLength, lines.end());
+    RunPeephole(tail, true);
+    lines.resize(lines.size() - kTailLength);
+    lines.insert(lines.end(), tail.begin(), tail.end());
 }
 
 }  // namespace velmar

@@ -1,7 +1,9 @@
 // A FOR loop's variable kept in BC while its body runs, when the body calls nothing, never
-// touches B or C, never writes the variable and never jumps out of the loop.
+// touches B or C, never writes the variable and never jumps out of the loop; and a loop
+// whose limit is a number that its body cannot change compared with that number.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "compiler/optimiser/asm_line.h"
@@ -9,7 +11,14 @@
 namespace velmar {
 
 // `lines` run from the loop's head label, lines[head], to its closing "jp nc,HEAD", the
-// last line. Rewrites them and returns true when the loop qualifies.
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head);
+// last line. `limit` is what the loop's limit variable held at the head: "(LimV)=N" when
+// straight code before the head set it to the number N, else empty.
+
+// Rewrites the loop and returns true when it qualifies.
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const std::string& limit);
+
+// For a loop left in memory: its test compares with the number itself when nothing in the
+// body can write the limit variable (no mention of it, no call of a procedure).
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const std::string& limit);
 
 }  // namespace velmar

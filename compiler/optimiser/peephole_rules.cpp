@@ -1,80 +1,8 @@
 #include "compiler/optimiser/peephole_rules.h"
 
-#include <charconv>
-#include <string>
+#include "compiler/optimiser/rule_conditions.h"
 
 namespace velmar {
-
-namespace {
-
-bool DecimalValue(std::string_view text, long& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// #1 and #2 are numbers, and #1 is not above #2.
-bool ConstantRangeRuns(const RuleVariables& variables) {
-    long first = 0, last = 0;
-    return DecimalValue(variables[1], first) && DecimalValue(variables[2], last) && first <= last;
-}
-
-// #1 is a number that fits a byte.
-bool ByteConstant(const RuleVariables& variables) {
-    long value = 0;
-    return DecimalValue(variables[1], value) && value >= 0 && value <= 255;
-}
-
-// #1 is a number of a word.
-bool WordConstant(const RuleVariables& variables) {
-    long value = 0;
-    return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
-}
-
-// #1 is a power of two from 2 to 128: a remainder by it is the low byte masked.
-bool BytePowerOfTwo(const RuleVariables& variables) {
-    long value = 0;
-    return DecimalValue(variables[1], value) && value >= 2 && value <= 128 &&
-           (value & (value - 1)) == 0;
-}
-
-// A multiplier: a number, or a number times 2 (a row of words).
-bool Multiplier(std::string_view text, long& value) {
-    size_t times = text.find("*2");
-    if (times != std::string_view::npos && times + 2 == text.size()) {
-        if (!DecimalValue(text.substr(0, times), value)) return false;
-        value *= 2;
-        return value <= 65535;
-    }
-    return DecimalValue(text, value) && value <= 65535;
-}
-
-// HL = HL * #1, the multiplier's bits from the top: a doubling for each bit below the top,
-// an add of the first HL (kept in DE) for each one among them.
-std::vector<std::string> ProductByShifts(const RuleVariables& variables) {
-    long value = 0;
-    Multiplier(variables[1], value);
-    int top = 15;
-    while (!(value >> top & 1)) --top;
-    std::vector<std::string> lines;
-    if (value & ((1L << top) - 1)) lines = {"ld d,h", "ld e,l"};
-    for (int bit = top - 1; bit >= 0; --bit) {
-        lines.push_back("add hl,hl");
-        if (value >> bit & 1) lines.push_back("add hl,de");
-    }
-    return lines;
-}
-
-// The product by shifts serves multipliers from 2 on while its one-byte instructions fit
-// in the bytes of the lines it replaces.
-bool ProductFits(const RuleVariables& variables, size_t bytes) {
-    long value = 0;
-    return Multiplier(variables[1], value) && value >= 2 &&
-           ProductByShifts(variables).size() <= bytes;
-}
-bool ShortProductOfCall(const RuleVariables& variables) { return ProductFits(variables, 10); }
-bool ShortProductOfRow(const RuleVariables& variables) { return ProductFits(variables, 8); }
-
-}  // namespace
 
 // Tried in this order at every line, so a rule listed earlier wins over a more general one
 // below it. A rule never matches a label or a barrier line, so a label between two lines
@@ -129,6 +57,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
         {"row offset", {"ld de,#1", "ld b,h", "ld c,l", "call mul"},
          {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, ProductByShifts},
+        {"constant times operand", {"ld hl,#1", "ex de,hl", "ld bc,%2", "call mul"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, OperandTimesConstant},
         // A right operand of mul or div loaded straight into BC; the left one stays in DE.
         {"operand into BC", {"push hl", "ld hl,%1", "ld b,h", "ld c,l", "pop de"},
          {"ex de,hl", "ld bc,%1"}, kRegHL, 25, 3},
@@ -157,6 +87,11 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // A masked low byte tested for zero: A and the zero flag are already the word's.
         {"masked byte test", {"and #1", "ld l,a", "ld h,0", "ld a,h", "or l"}, {"and #1"},
          kRegHL | kFlagsOther, 19, 5},
+        // A word compared with 1 for equality: HL ends as it would, one less.
+        {"equal one", {"ld de,1", "and a", "sbc hl,de", "jp nz,%1"},
+         {"dec hl", "ld a,h", "or l", "jp nz,%1"}, kRegA | kRegDE | kFlags, 15, 3},
+        {"unequal one", {"ld de,1", "and a", "sbc hl,de", "jp z,%1"},
+         {"dec hl", "ld a,h", "or l", "jp z,%1"}, kRegA | kRegDE | kFlags, 15, 3},
         // A byte element compared with a constant that fits a byte: H is 0, so the word
         // difference is zero exactly when the byte equals the constant.
         {"byte equals constant",
@@ -185,12 +120,26 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // The general case: the left operand goes to DE by exchange instead of the stack.
         {"left operand to DE", {"push hl", "ld hl,%1", "pop de"}, {"ex de,hl", "ld hl,%1"}, 0,
          17, 1},
+        // A word element's column after its row offset; add hl,hl leaves DE alone.
+        {"left operand to DE, doubled", {"push hl", "ld hl,%1", "add hl,hl", "pop de"},
+         {"ex de,hl", "ld hl,%1", "add hl,hl"}, 0, 17, 1},
         {"left operand to DE, byte", {"push hl", "ld a,%1", "ld l,a", "ld h,0", "pop de"},
          {"ex de,hl", "ld a,%1", "ld l,a", "ld h,0"}, 0, 17, 1},
+        // A word just read through HL into DE, moved to BC from DE itself.
+        {"loaded word into BC", {"ex de,hl", "ld b,h", "ld c,l"}, {"ld b,d", "ld c,e"},
+         kRegDE | kRegHL, 4, 1},
         {"stored operand to DE", {"ex de,hl", "ld hl,%1", "ex de,hl"}, {"ld de,%1"}, 0, 4, 1},
         {"constant to DE", {"ld hl,#1", "ex de,hl", "ld hl,%2"}, {"ld de,#1", "ld hl,%2"}, 0,
          4, 1},
+        // Copies that a FOR counter kept in BC leaves behind, and a copy only to be added.
+        {"base plus counter", {"ld h,b", "ld l,c", "ld de,#1", "add hl,de"},
+         {"ld hl,#1", "add hl,bc"}, kRegDE, 8, 2},
+        {"store counter", {"ld d,b", "ld e,c", "ld (hl),e", "inc hl", "ld (hl),d"},
+         {"ld (hl),c", "inc hl", "ld (hl),b"}, kRegDE, 8, 2},
+        {"double by copy", {"ld d,h", "ld e,l", "add hl,de"}, {"add hl,hl"}, kRegDE, 8, 2},
         {"push pop", {"push hl", "pop hl"}, {}, 0, 21, 2},
+        // HL takes the popped word and DE keeps its own either way.
+        {"pop into HL", {"ex de,hl", "pop de", "ex de,hl"}, {"pop hl"}, 0, 8, 2},
         {"add popped operand", {"ex de,hl", "pop de", "add hl,de"}, {"pop hl", "add hl,de"}, kRegDE,
          4, 1},
         {"double exchange", {"ex de,hl", "ex de,hl"}, {}, 0, 8, 2},
@@ -203,6 +152,15 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"add hl,hl", "pop de", "add hl,de", "ld de,#1-2", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"byte index base", {"dec hl", "pop de", "add hl,de", "ld de,#1", "add hl,de"},
          {"pop de", "add hl,de", "ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        // An index written I - 1 or I + 1 of a one-dimensional element folds the same way.
+        {"word index less one", {"dec hl", "add hl,hl", "ld de,#1", "add hl,de"},
+         {"add hl,hl", "ld de,#1-2", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"word index plus one", {"inc hl", "add hl,hl", "ld de,#1", "add hl,de"},
+         {"add hl,hl", "ld de,#1+2", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"byte index less one", {"dec hl", "ld de,#1", "add hl,de"},
+         {"ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
+        {"byte index plus one", {"inc hl", "ld de,#1", "add hl,de"},
+         {"ld de,#1+1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
         // A FOR loop from one constant to another that is not below it runs at least once.
         {"constant range entry",

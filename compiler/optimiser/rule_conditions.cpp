@@ -1,0 +1,86 @@
+#include "compiler/optimiser/rule_conditions.h"
+
+#include <charconv>
+
+namespace velmar {
+
+namespace {
+
+bool DecimalValue(std::string_view text, long& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// A multiplier: a number, or a number times 2 (a row of words).
+bool Multiplier(std::string_view text, long& value) {
+    size_t times = text.find("*2");
+    if (times != std::string_view::npos && times + 2 == text.size()) {
+        if (!DecimalValue(text.substr(0, times), value)) return false;
+        value *= 2;
+        return value <= 65535;
+    }
+    return DecimalValue(text, value) && value <= 65535;
+}
+
+// The product by shifts serves multipliers from 2 on while its one-byte instructions fit
+// in the bytes of the lines it replaces.
+bool ProductFits(const RuleVariables& variables, size_t bytes) {
+    long value = 0;
+    return Multiplier(variables[1], value) && value >= 2 &&
+           ProductByShifts(variables).size() <= bytes;
+}
+
+}  // namespace
+
+// #1 and #2 are numbers, and #1 is not above #2.
+bool ConstantRangeRuns(const RuleVariables& variables) {
+    long first = 0, last = 0;
+    return DecimalValue(variables[1], first) && DecimalValue(variables[2], last) && first <= last;
+}
+
+// #1 is a number that fits a byte.
+bool ByteConstant(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 0 && value <= 255;
+}
+
+// #1 is a number of a word.
+bool WordConstant(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
+}
+
+// #1 is a power of two from 2 to 128: a remainder by it is the low byte masked.
+bool BytePowerOfTwo(const RuleVariables& variables) {
+    long value = 0;
+    return DecimalValue(variables[1], value) && value >= 2 && value <= 128 &&
+           (value & (value - 1)) == 0;
+}
+
+// HL = HL * #1, the multiplier's bits from the top: a doubling for each bit below the top,
+// an add of the first HL (kept in DE) for each one among them.
+std::vector<std::string> ProductByShifts(const RuleVariables& variables) {
+    long value = 0;
+    Multiplier(variables[1], value);
+    int top = 15;
+    while (!(value >> top & 1)) --top;
+    std::vector<std::string> lines;
+    if (value & ((1L << top) - 1)) lines = {"ld d,h", "ld e,l"};
+    for (int bit = top - 1; bit >= 0; --bit) {
+        lines.push_back("add hl,hl");
+        if (value >> bit & 1) lines.push_back("add hl,de");
+    }
+    return lines;
+}
+
+// HL = %2 * #1, the constant having come first.
+std::vector<std::string> OperandTimesConstant(const RuleVariables& variables) {
+    std::vector<std::string> lines = {"ld hl,%2"};
+    for (std::string& line : ProductByShifts(variables)) lines.push_back(std::move(line));
+    return lines;
+}
+
+bool ShortProductOfCall(const RuleVariables& variables) { return ProductFits(variables, 10); }
+bool ShortProductOfRow(const RuleVariables& variables) { return ProductFits(variables, 8); }
+
+}  // namespace velmar

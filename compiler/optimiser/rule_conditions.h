@@ -1,0 +1,26 @@
+// The conditions and computed replacements that rows of the rule table name: tests on the
+// texts a match binds, and the shifts and adds that multiply by a constant.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/optimiser/peephole_rules.h"
+
+namespace velmar {
+
+bool ConstantRangeRuns(const RuleVariables& variables);  // numbers #1 <= #2
+bool ByteConstant(const RuleVariables& variables);       // #1 a number of a byte
+bool WordConstant(const RuleVariables& variables);       // #1 a number of a word
+bool BytePowerOfTwo(const RuleVariables& variables);     // #1 one of 2, 4, ..., 128
+
+// #1 a multiplier (a number, or "N*2" for a row of words) from 2 whose product by shifts
+// takes at most the 10 bytes of a call with its operands, or the 8 of a row offset's call.
+bool ShortProductOfCall(const RuleVariables& variables);
+bool ShortProductOfRow(const RuleVariables& variables);
+
+// HL = HL * #1 in shifts and adds; HL = %2 * #1 likewise.
+std::vector<std::string> ProductByShifts(const RuleVariables& variables);
+std::vector<std::string> OperandTimesConstant(const RuleVariables& variables);
+
+}  // namespace velmar
