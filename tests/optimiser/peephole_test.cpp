@@ -364,6 +364,23 @@ TEST(RuleTable, EveryRuleSavesTime) {
     }
 }
 
+// "operand into BC" needs HL dead, but "push hl" reads it further on than a rewrite looks
+// back; once "push pop" drops that read, a later pass finds the first rule free to fire.
+TEST(Peephole, ARewriteFarOnFreesARegisterForALaterPass) {
+    std::vector<std::string> stores(12, "ld (_X),de");
+    std::vector<std::string> before = {"push hl", "ld hl,(_A)", "ld b,h", "ld c,l", "pop de"};
+    before.insert(before.end(), stores.begin(), stores.end());
+    before.insert(before.end(), {"push hl", "pop hl", "ld hl,(_C)"});
+    std::vector<std::string> after = {"ex de,hl", "ld bc,(_A)"};
+    after.insert(after.end(), stores.begin(), stores.end());
+    after.push_back("ld hl,(_C)");
+    std::vector<AsmLine> lines = ToLines(before);
+    std::vector<std::string> fired;
+    RunPeephole(lines, true, &fired);
+    EXPECT_EQ(Texts(lines), Texts(ToLines(after)));
+    EXPECT_EQ(fired, (std::vector<std::string>{"push pop", "operand into BC"}));
+}
+
 TEST(Peephole, BarrierLinesAreNeverRewritten) {
     std::vector<AsmLine> lines = {ParseAsmLine("      push  hl"), ParseAsmLine("      pop   hl", true)};
     RunPeephole(lines, true);
