@@ -76,7 +76,8 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
         limitSet_ = std::string(to) + "=" + loadedNumber_;
     bool number = isLoad && to == "hl" && !from.empty() &&
                   from.find_first_not_of("0123456789") == std::string_view::npos;
-    loadedNumber_ = number ? std::string(from) : "";
+    if (number) loadedNumber_.assign(from);
+    else loadedNumber_.clear();
 }
 
 void CodeOptimiser::Pass(AsmLine&& line) {

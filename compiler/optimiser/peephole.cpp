@@ -182,6 +182,7 @@ bool MatchAt(const CompiledRule& rule, MnemonicsAhead& ahead, const RunLines& li
 // "lo(#n)" and "hi(#n)" in a replacement: the low and high byte of a number bound to #n;
 // "lo(#n-1)" that of the number less one (a mask). Returns the pattern characters used.
 size_t ByteOf(std::string_view pattern, size_t at, const RuleVariables& bound, std::string& text) {
+    if (at + 2 >= pattern.size() || pattern[at + 2] != '(') return 0;  // the common case, quickly
     bool low = pattern.substr(at, 3) == "lo(", high = pattern.substr(at, 3) == "hi(";
     if ((!low && !high) || !IsVariable(pattern, at + 3)) return 0;
     std::string_view number = bound[pattern[at + 4] - '0'];

@@ -27,11 +27,11 @@ public:
 
     // Lines [at, at + count) become `replacement`.
     void Replace(size_t at, size_t count, std::vector<AsmLine>&& replacement) {
-        std::vector<uint32_t> added(replacement.size());
-        std::iota(added.begin(), added.end(), static_cast<uint32_t>(givenCount_ + written_.size()));
+        auto first = order_.erase(order_.begin() + at, order_.begin() + at + count);
+        first = order_.insert(first, replacement.size(), 0);
+        std::iota(first, first + replacement.size(),
+                  static_cast<uint32_t>(givenCount_ + written_.size()));
         for (AsmLine& line : replacement) written_.push_back(std::move(line));
-        order_.erase(order_.begin() + at, order_.begin() + at + count);
-        order_.insert(order_.begin() + at, added.begin(), added.end());
         replaced_ = true;
     }
 
