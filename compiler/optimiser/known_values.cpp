@@ -81,7 +81,8 @@ bool DropKnownReloads(std::vector<AsmLine>& lines) {
     size_t at = 0;
     while (at < lines.size()) {
         const AsmLine& line = lines[at];
-        bool load = line.Kind == LineKind::Instruction && !line.Barrier && line.Mnemonic == MnemonicId::Ld;
+        bool load = line.Kind == LineKind::Instruction && !line.Barrier &&
+                    line.Mnemonic == MnemonicId::Ld;
         RegisterSet pair = load ? OperandRegisters(FirstOperand(line)) : 0;
         if ((pair == kRegHL || pair == kRegDE) && IsVariable(SecondOperand(line))) {
             at += Reload(lines, at, pair, known, changed);

@@ -117,7 +117,8 @@ std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const 
         const AsmLine& line = lines[i];
         if (line.Kind != LineKind::Instruction) continue;
         if (Mentions(line, name)) return "";
-        if (line.Mnemonic == MnemonicId::Call && !line.Operands.empty() && line.Operands.front() == '_')
+        if (line.Mnemonic == MnemonicId::Call && !line.Operands.empty() &&
+            line.Operands.front() == '_')
             return "";
     }
     return limit.substr(equals + 1);

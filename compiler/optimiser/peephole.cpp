@@ -66,7 +66,8 @@ const std::vector<CompiledRule>& CompiledRules() {
             for (const char* line : rule.Match)
                 entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
             for (const AsmLine& line : entry.Match) entry.Mnemonics.push_back(line.Mnemonic);
-            if (!rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable)) {
+            bool fixed = std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
+            if (!rule.Expand && fixed) {
                 entry.FixedReplacement.emplace();
                 for (const char* line : rule.Replace)
                     entry.FixedReplacement->push_back(Substitute(line, {}));
@@ -99,7 +100,6 @@ const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId first, Mne
     }();
     return index[static_cast<size_t>(first) * kMnemonics + static_cast<size_t>(second)];
 }
-
 
 size_t LongestMatch() {
     static const size_t longest = [] {

@@ -42,7 +42,8 @@ public:
         std::vector<AsmLine> ordered;
         ordered.reserve(given_.capacity());
         for (uint32_t line : order_)
-            ordered.push_back(std::move(line < givenCount_ ? given_[line] : written_[line - givenCount_]));
+            ordered.push_back(
+                std::move(line < givenCount_ ? given_[line] : written_[line - givenCount_]));
         return ordered;
     }
 
