@@ -72,6 +72,18 @@ bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, cons
                         [&](const auto& operand) { return operand.second == name; });
 }
 
+// True when an operand's index reads the target as a word ("ld hl,(_S)"): it must find the
+// target as the plain build has it at that point, part built, so neither a checked build
+// nor -O may build the target elsewhere or in another order.
+bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
+    const std::string read = "(" + name + ")";
+    return std::any_of(held.Operands.begin(), held.Operands.end(), [&](const auto& operand) {
+        return std::any_of(operand.first.begin(), operand.first.end(), [&](const OutputLine& line) {
+            return line.Text.find(read) != std::string::npos;
+        });
+    });
+}
+
 // The operands are appended to the target, cleared first; when the target is among them,
 // or when a checked index may stop the program half-way, they are built in string_temp,
 // which is then copied to the target.
@@ -85,8 +97,10 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     const auto indexed = [](const auto& operand) { return !operand.first.empty(); };
     const auto isTarget = [&](const auto& operand) { return operand.second == name; };
     const auto& operands = held.Operands;
-    bool stopsHalfWay = state.Checks && std::any_of(operands.begin(), operands.end(), indexed);
-    bool inPlace = !stopsHalfWay && AppendsInPlace(state, held, name);
+    bool plainOrder = IndexReadsTarget(held, name);
+    bool stopsHalfWay =
+        state.Checks && !plainOrder && std::any_of(operands.begin(), operands.end(), indexed);
+    bool inPlace = !stopsHalfWay && !plainOrder && AppendsInPlace(state, held, name);
     bool viaTemp = stopsHalfWay || (!inPlace && std::any_of(operands.begin(), operands.end(), isTarget));
     std::string buffer = viaTemp ? kStringTemp : name;
     if (!inPlace) EmitOp(state, opClearString, 0, buffer);
