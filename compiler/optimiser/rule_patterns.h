@@ -1,0 +1,43 @@
+// The pattern language of the rule table: operands bound to the variables %1..%9 and
+// #1..#9 of a rule's lines, and replacement lines written from them.
+#pragma once
+
+#include <string_view>
+
+#include "compiler/optimiser/asm_line.h"
+#include "compiler/optimiser/peephole_rules.h"
+
+namespace velmar {
+
+// The texts a match binds. A new match clears only the variables the last one set: clearing
+// all of them at every line tried took much of the matcher's time.
+class Bindings {
+public:
+    const RuleVariables& Variables() const { return variables_; }
+    std::string_view Bound(int digit) const { return variables_[digit]; }
+    void Bind(int digit, std::string_view text) {
+        variables_[digit] = text;
+        set_ |= 1u << digit;
+    }
+    void Clear() {
+        for (int digit = 0; set_; ++digit, set_ >>= 1)
+            if (set_ & 1) variables_[digit] = {};
+    }
+
+private:
+    RuleVariables variables_;
+    unsigned set_ = 0;
+};
+
+// True when pattern[at] begins a variable: % or # and a digit from 1.
+bool IsVariable(std::string_view pattern, size_t at);
+bool NamesVariable(std::string_view pattern);
+
+// Matches one line's operands against a pattern's, binding its variables; a variable bound
+// before must bind the same text again.
+bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound);
+
+// The pattern's variables replaced by their texts. A mnemonic names no variable.
+AsmLine Substitute(std::string_view pattern, const RuleVariables& bound);
+
+}  // namespace velmar
