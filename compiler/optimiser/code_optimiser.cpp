@@ -71,9 +71,9 @@ void CodeOptimiser::Flush(bool endsRun) {
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
     std::string_view to = FirstOperand(line), from = SecondOperand(line);
     bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
-    if (line.Kind == LineKind::Label) limitSet_.clear();
+    if (line.Kind == LineKind::Label) limitSet_ = {};
     else if (isLoad && from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
-        limitSet_ = std::string(to) + "=" + loadedNumber_;
+        limitSet_ = {std::string(to), loadedNumber_};
     bool number = isLoad && to == "hl" && !from.empty() &&
                   from.find_first_not_of("0123456789") == std::string_view::npos;
     if (number) loadedNumber_.assign(from);
@@ -102,22 +102,12 @@ void CodeOptimiser::CloseLoops() {
         if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head))
             return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
-        else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) RewriteLoopAgain(loop.Head);
+        else if (KeepCounterInBC(held_, loop.Head, loop.Limit))
+            RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
         else CompareWithConstantLimit(held_, loop.Head, loop.Limit);
         openLoops_.pop_back();
         if (openLoops_.empty()) ReleaseHeld();
     }
-}
-
-// Reads from BC leave copies that the rules take further. The loop's exit label follows its
-// lines, so nothing is live at their end.
-void CodeOptimiser::RewriteLoopAgain(size_t head) {
-    std::vector<AsmLine> loop(std::make_move_iterator(held_.begin() + head),
-                              std::make_move_iterator(held_.end()));
-    RunPeephole(loop, true);
-    held_.resize(head);
-    held_.insert(held_.end(), std::make_move_iterator(loop.begin()),
-                 std::make_move_iterator(loop.end()));
 }
 
 void CodeOptimiser::ReleaseHeld() {

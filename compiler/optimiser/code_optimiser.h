@@ -11,6 +11,7 @@
 
 #include "compiler/codegen/output_stage.h"
 #include "compiler/optimiser/asm_line.h"
+#include "compiler/optimiser/loop_counter.h"
 
 namespace velmar {
 
@@ -26,7 +27,6 @@ private:
     void Flush(bool endsRun);
     void Pass(AsmLine&& line);  // on to the next stage, or held while a loop is open
     void CloseLoops();
-    void RewriteLoopAgain(size_t head);
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
 
@@ -35,13 +35,13 @@ private:
     struct OpenLoop {
         size_t Head;  // where its head label stands in held_
         bool While;
-        std::string Limit;  // "(LimV)=N" when its limit variable was set to N before the head
+        LimitSet Limit;
     };
     std::vector<OpenLoop> openLoops_;
     // Of the lines passed since the last label: the last number loaded into HL by the line
     // just passed, and the last limit variable stored from such a number.
     std::string loadedNumber_;
-    std::string limitSet_;
+    LimitSet limitSet_;
     bool inLibrary_ = false;
 };
 

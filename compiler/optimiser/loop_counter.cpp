@@ -108,10 +108,9 @@ void ReadFromBC(std::vector<AsmLine>& lines, size_t at) {
 // The number the limit variable of the loop's tail holds throughout the loop, else empty:
 // set to it before the head, and neither named in the body nor within reach of a call of a
 // procedure, which might run a FOR loop over the same variable.
-std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
-    std::string variable(SecondOperand(lines[lines.size() - 4]));
-    size_t equals = limit.find('=');
-    if (equals == std::string::npos || limit.substr(0, equals) != variable) return "";
+std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
+    const std::string& variable = limit.Variable;
+    if (variable.empty() || SecondOperand(lines[lines.size() - 4]) != variable) return "";
     std::string name = variable.substr(1, variable.size() - 2);
     for (size_t i = head + 1; i + 4 < lines.size(); ++i) {
         const AsmLine& line = lines[i];
@@ -121,7 +120,7 @@ std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const 
             line.Operands.front() == '_')
             return "";
     }
-    return limit.substr(equals + 1);
+    return limit.Number;
 }
 
 // "BC <= N" as the carry of N - BC, taken byte by byte in A: HL stays free.
@@ -136,7 +135,7 @@ void PushCounterTest(std::vector<AsmLine>& lines, const std::string& number, con
 
 }  // namespace
 
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
     std::string variable = LoopVariable(lines, head);
     if (variable.empty()) return false;
     size_t tail = IncrementStart(lines, head, lines.size() - kTailLength, variable);
@@ -161,17 +160,14 @@ bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const std::string
     return true;
 }
 
-void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const std::string& limit) {
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
     if (LoopVariable(lines, head).empty()) return;
     std::string number = ConstantLimit(lines, head, limit);
     if (number.empty()) return;
     // The tail's "ex de,hl / ld hl,N / and a / sbc hl,de / jp nc,HEAD" then takes the
     // peephole rule for a number not above a constant; the exit label follows the jump.
     lines[lines.size() - 4] = MakeInstruction("ld", "hl," + number);
-    std::vector<AsmLine> tail(lines.end() - kTailLength, lines.end());
-    RunPeephole(tail, true);
-    lines.resize(lines.size() - kTailLength);
-    lines.insert(lines.end(), tail.begin(), tail.end());
+    RunPeepholeFrom(lines, lines.size() - kTailLength);
 }
 
 }  // namespace velmar

@@ -10,15 +10,21 @@
 
 namespace velmar {
 
+// A FOR loop's limit variable ("(Lim_I)") and the number that straight code before the
+// loop's head stored in it; both empty when it stored none.
+struct LimitSet {
+    std::string Variable;
+    std::string Number;
+};
+
 // `lines` run from the loop's head label, lines[head], to its closing "jp nc,HEAD", the
-// last line. `limit` is what the loop's limit variable held at the head: "(LimV)=N" when
-// straight code before the head set it to the number N, else empty.
+// last line. `limit` is what the loop's limit variable held at the head.
 
 // Rewrites the loop and returns true when it qualifies.
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const std::string& limit);
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit);
 
 // For a loop left in memory: its test compares with the number itself when nothing in the
 // body can write the limit variable (no mention of it, no call of a procedure).
-void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const std::string& limit);
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit);
 
 }  // namespace velmar

@@ -198,4 +198,13 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
     lines = std::move(run).Release();
 }
 
+void RunPeepholeFrom(std::vector<AsmLine>& lines, size_t from) {
+    std::vector<AsmLine> tail(std::make_move_iterator(lines.begin() + from),
+                              std::make_move_iterator(lines.end()));
+    RunPeephole(tail, true);
+    lines.resize(from);
+    lines.insert(lines.end(), std::make_move_iterator(tail.begin()),
+                 std::make_move_iterator(tail.end()));
+}
+
 }  // namespace velmar

@@ -14,4 +14,8 @@ namespace velmar {
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun,
                  std::vector<std::string>* fired = nullptr);
 
+// The rules once more over lines[from] to the end, after which a label follows (a loop's
+// exit): for lines that a loop rewrite changed.
+void RunPeepholeFrom(std::vector<AsmLine>& lines, size_t from);
+
 }  // namespace velmar
