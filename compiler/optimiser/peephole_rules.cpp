@@ -6,33 +6,12 @@ namespace velmar {
 
 // Tried in this order at every line, so a rule listed earlier wins over a more general one
 // below it. A rule never matches a label or a barrier line, so a label between two lines
-// stops every rule that spans them. Savings are for the Z80's fastest case; the mul rows
-// also save the call and mul's own loop (about 300 T-states); the rows that replace a
-// call whatever its operand count its routine at its least, 200 T-states.
+// stops every rule that spans them. Savings are for the Z80's fastest case; the rows that
+// replace a call of mul or div count the routine at its least, 200 T-states.
 const std::vector<PeepholeRule>& PeepholeRules() {
     static const std::vector<PeepholeRule> rules = {
-        // Constant multipliers: HL = HL * N with shifts and adds, in place of
-        // "push hl / ld hl,N / ld b,h / ld c,l / pop de / call mul" (56 T and 10 bytes + mul).
-        {"multiply by 2", {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 45, 9},
-        {"multiply by 3", {"push hl", "ld hl,3", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"ld d,h", "ld e,l", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 26, 6},
-        {"multiply by 4", {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 34, 8},
-        {"multiply by 5", {"push hl", "ld hl,5", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 15, 5},
-        {"multiply by 6", {"push hl", "ld hl,6", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,de"}, kRegA | kFlags | kRegBC | kRegDE, 15, 5},
-        {"multiply by 8", {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl", "add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 23, 7},
-        {"multiply by 9", {"push hl", "ld hl,9", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,hl", "add hl,de"},
-         kRegA | kFlags | kRegBC | kRegDE, 4, 4},
-        {"multiply by 10", {"push hl", "ld hl,10", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"},
-         kRegA | kFlags | kRegBC | kRegDE, 4, 4},
-        {"multiply by 16", {"push hl", "ld hl,16", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {"add hl,hl", "add hl,hl", "add hl,hl", "add hl,hl"}, kRegA | kFlags | kRegBC | kRegDE, 12, 6},
+        {"multiply by a constant", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call mul"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
         // Constant divisors that are powers of two: div (DE / BC: HL the quotient, DE the
         // remainder) becomes shifts or a mask. A remainder rule comes first, as the
         // quotient's lines begin it.
@@ -50,11 +29,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          208, 0},
         {"divide by 256", {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div"},
          {"ld l,h", "ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 245, 7},
-        // Any other constant multiplier, and the row offset of a two-dimensional element
-        // (the index times the row's size): shifts and adds, while they take no more bytes
-        // than the call.
-        {"multiply by a constant", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call mul"},
-         {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
+        // Constant multipliers, and the row offset of a two-dimensional element (the index
+        // times the row's size): shifts and adds, while they take no more bytes than the call.
         {"row offset", {"ld de,#1", "ld b,h", "ld c,l", "call mul"},
          {}, kRegA | kFlags | kRegBC | kRegDE, 147, 0, ShortProductOfRow, ProductByShifts},
         {"constant times operand", {"ld hl,#1", "ex de,hl", "ld bc,%2", "call mul"},

@@ -35,10 +35,10 @@ const MultiplyCase kMultiplyCases[] = {
     {"3", {"ld d,h", "ld e,l", "add hl,hl", "add hl,de"}},
     {"4", {"add hl,hl", "add hl,hl"}},
     {"5", {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}},
-    {"6", {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,de"}},
+    {"6", {"ld d,h", "ld e,l", "add hl,hl", "add hl,de", "add hl,hl"}},
     {"8", {"add hl,hl", "add hl,hl", "add hl,hl"}},
     {"9", {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,hl", "add hl,de"}},
-    {"10", {"add hl,hl", "ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de"}},
+    {"10", {"ld d,h", "ld e,l", "add hl,hl", "add hl,hl", "add hl,de", "add hl,hl"}},
     {"16", {"add hl,hl", "add hl,hl", "add hl,hl", "add hl,hl"}},
 };
 
@@ -47,13 +47,12 @@ const MultiplyCase kMultiplyCases[] = {
 std::vector<RuleCase> MultiplyCases() {
     std::vector<RuleCase> cases;
     for (const MultiplyCase& m : kMultiplyCases) {
-        std::string name = std::string("multiply by ") + m.constant;
         std::vector<std::string> product = m.product;
         product.push_back("ld (_X),hl");
         cases.push_back({"", true, MulBy(m.constant, "ld (_X),hl"), product});
         cases.push_back({"", false, MulBy(m.constant, "ld (_X),de"),
                          {"ex de,hl", std::string("ld bc,") + m.constant, "call mul", "ld (_X),de"}});
-        cases[cases.size() - 2].rule = cases.back().rule = name;
+        cases[cases.size() - 2].rule = cases.back().rule = "multiply by a constant";
     }
     return cases;
 }
