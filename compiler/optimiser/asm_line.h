@@ -1,7 +1,10 @@
 // One line of generated code as the optimiser sees it: a label, an instruction split into
-// mnemonic and operands, or a line it passes through (comments, blank lines).
+// mnemonic and operands, or a line it passes through as written. A line keeps its parts, not
+// its text: the generator writes every instruction as six blanks, the mnemonic, blanks up to
+// a column and the operands, so the parts and that column give the text back exactly.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,18 +25,31 @@ struct InstructionUse {
 };
 
 struct AsmLine {
-    std::string Text;      // the line as written, without its line end
+    // An instruction's operands, without blanks ("hl,(_I)"); a label's name; the whole text
+    // of any other line.
+    std::string Operands;
     LineKind Kind = LineKind::Other;
-    MnemonicId Mnemonic = MnemonicId::None;  // None also for an instruction the table lacks
-    std::string Operands;  // without blanks, e.g. "hl,(_I)"
-    bool Barrier = false;  // part of code that jumps by a fixed offset: never rewritten
+    MnemonicId Mnemonic = MnemonicId::None;
+    uint8_t Column = 0;    // of an instruction: where its operands begin in its text
+    bool Barrier = false;  // part of code that jumps by a fixed offset, or a line kept as
+                           // written: never rewritten
     mutable std::optional<InstructionUse> Use;  // kept by UseOf, which every pass asks
 };
 
-AsmLine ParseAsmLine(std::string text, bool barrier = false);
+// A line of the generator's text. An instruction that is not in the generator's layout (a
+// word that is no lower-case Z80 mnemonic, blanks inside the operands) is kept as written,
+// as a barrier.
+AsmLine ParseAsmLine(std::string_view text, bool barrier = false);
+
+AsmLine MakeLabel(std::string_view name);
 
 // An instruction in the generator's layout: six blanks, the mnemonic padded to six columns.
+AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands);
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands);
+
+// The line's text, without its line end, into `text`.
+void WriteText(const AsmLine& line, std::string& text);
+std::string TextOf(const AsmLine& line);
 
 // The first and second operand ("hl" and "(_I)" of "hl,(_I)"); empty when absent.
 std::string_view FirstOperand(const AsmLine& line);

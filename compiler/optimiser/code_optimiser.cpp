@@ -83,9 +83,8 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
 void CodeOptimiser::Pass(AsmLine&& line) {
     FollowLimit(line);
     if (openLoops_.empty()) {
-        OutputLine output;
-        output.Text = std::move(line.Text);
-        next_->Line(output);
+        WriteText(line, output_.Text);
+        next_->Line(output_);
         return;
     }
     held_.push_back(std::move(line));
@@ -98,7 +97,7 @@ void CodeOptimiser::CloseLoops() {
     while (!openLoops_.empty() && !held_.empty()) {
         const AsmLine& last = held_.back();
         OpenLoop loop = openLoops_.back();
-        const std::string& head = held_[loop.Head].Text;
+        const std::string& head = held_[loop.Head].Operands;
         if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head))
             return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);

@@ -43,6 +43,7 @@ private:
     std::string loadedNumber_;
     LimitSet limitSet_;
     bool inLibrary_ = false;
+    OutputLine output_;  // the text of the line passed on, its buffer kept
 };
 
 }  // namespace velmar

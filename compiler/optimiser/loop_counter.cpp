@@ -27,7 +27,7 @@ std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
     std::string variable(FirstOperand(lines[tail + 1]));
     if (variable.size() < 3 || variable.front() != '(') return "";
     std::string limit = "(Lim" + variable.substr(1);
-    const std::string& label = lines[head].Text;
+    const std::string& label = lines[head].Operands;
     bool matches = IsInstruction(lines[tail], MnemonicId::Inc, "hl") &&
                    IsInstruction(lines[tail + 1], MnemonicId::Ld, variable + ",hl") &&
                    IsInstruction(lines[tail + 2], MnemonicId::Ex, "de,hl") &&
@@ -75,11 +75,11 @@ bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
     std::string name = variable.substr(1, variable.size() - 2);
     std::set<std::string> labels;
     for (size_t i = head + 1; i < tail; ++i)
-        if (lines[i].Kind == LineKind::Label) labels.insert(lines[i].Text);
+        if (lines[i].Kind == LineKind::Label) labels.insert(lines[i].Operands);
     for (size_t i = head + 1; i < tail; ++i) {
         const AsmLine& line = lines[i];
-        if (line.Kind != LineKind::Instruction) continue;
         if (line.Barrier || line.Mnemonic == MnemonicId::Call) return false;
+        if (line.Kind != LineKind::Instruction) continue;
         InstructionUse use = UseOf(line);
         if ((use.Reads | use.Writes) & kRegBC) return false;
         if (Mentions(line, name) && !IsLoad(line, variable)) return false;
@@ -114,7 +114,7 @@ std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const 
     std::string name = variable.substr(1, variable.size() - 2);
     for (size_t i = head + 1; i + 4 < lines.size(); ++i) {
         const AsmLine& line = lines[i];
-        if (line.Kind != LineKind::Instruction) continue;
+        if (line.Kind == LineKind::Label) continue;
         if (Mentions(line, name)) return "";
         if (line.Mnemonic == MnemonicId::Call && !line.Operands.empty() &&
             line.Operands.front() == '_')
@@ -142,7 +142,7 @@ bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& l
     if (!BodyQualifies(lines, head, tail, variable)) return false;
     std::string limitVariable(SecondOperand(lines[lines.size() - 4]));
     std::string number = ConstantLimit(lines, head, limit);
-    std::string label = lines[head].Text;
+    std::string label = lines[head].Operands;
     lines.resize(tail);
     lines.push_back(MakeInstruction("inc", "bc"));
     if (!number.empty()) {

@@ -58,4 +58,6 @@ MnemonicId MnemonicOf(std::string_view word) {
     return MnemonicId::None;
 }
 
+std::string_view MnemonicName(MnemonicId mnemonic) { return kNames[static_cast<size_t>(mnemonic)]; }
+
 }  // namespace velmar

@@ -17,5 +17,6 @@ enum class MnemonicId : uint8_t {
 };
 
 MnemonicId MnemonicOf(std::string_view word);
+std::string_view MnemonicName(MnemonicId mnemonic);  // "" for None
 
 }  // namespace velmar

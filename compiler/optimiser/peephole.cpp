@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,105 +16,97 @@ namespace velmar {
 namespace {
 
 constexpr size_t kLongestPattern = 16;  // lines a rule may match
+constexpr size_t kMnemonics = static_cast<size_t>(MnemonicId::Count);
+
+// A line of a rule's pattern or replacement: its mnemonic, and its operands with variables.
+struct PatternLine {
+    MnemonicId Mnemonic;
+    std::string Operands;
+};
+
+PatternLine SplitPattern(std::string_view line) {
+    size_t blank = line.find(' ');
+    std::string_view operands = blank == std::string_view::npos ? "" : line.substr(blank + 1);
+    MnemonicId mnemonic = MnemonicOf(line.substr(0, blank));
+    if (mnemonic == MnemonicId::None)
+        throw std::logic_error("peephole rule with an unknown mnemonic: " + std::string(line));
+    return {mnemonic, std::string(operands)};
+}
 
 struct CompiledRule {
     const PeepholeRule* Rule;
-    std::vector<AsmLine> Match;
-    std::vector<MnemonicId> Mnemonics;  // of Match, compact for the first comparisons
+    std::vector<PatternLine> Match;
+    std::vector<PatternLine> Replace;
     // The replacement's lines when they name no variable (the usual case): copied, not written.
-    std::optional<std::vector<AsmLine>> FixedReplacement;
+    std::vector<AsmLine> FixedReplacement;
+    bool Fixed = false;
 };
 
-const std::vector<CompiledRule>& CompiledRules() {
-    static const std::vector<CompiledRule> compiled = [] {
-        std::vector<CompiledRule> rules;
-        for (const PeepholeRule& rule : PeepholeRules()) {
-            CompiledRule entry{&rule, {}, {}, {}};
-            if (rule.Match.size() > kLongestPattern)
-                throw std::logic_error(std::string("peephole rule too long: ") + rule.Name);
-            for (const char* line : rule.Match)
-                entry.Match.push_back(ParseAsmLine(std::string("      ") + line));
-            for (const AsmLine& line : entry.Match) entry.Mnemonics.push_back(line.Mnemonic);
-            bool fixed = std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
-            if (!rule.Expand && fixed) {
-                entry.FixedReplacement.emplace();
-                for (const char* line : rule.Replace)
-                    entry.FixedReplacement->push_back(Substitute(line, {}));
-            }
-            rules.push_back(std::move(entry));
-        }
-        return rules;
-    }();
-    return compiled;
-}
-
-constexpr size_t kMnemonics = static_cast<size_t>(MnemonicId::Count);
-
-// The rules by the mnemonics of their first two lines, each list in table order: a line is
-// tried only against the rules that can begin at it and the line after it. The column None
-// holds the rules of one line, which follow any line (and are also in every other column).
-const std::vector<const CompiledRule*>& RulesBeginningWith(MnemonicId first, MnemonicId second) {
-    static const std::vector<std::vector<const CompiledRule*>> index = [] {
-        std::vector<std::vector<const CompiledRule*>> rules(kMnemonics * kMnemonics);
-        for (const CompiledRule& rule : CompiledRules()) {
-            size_t row = static_cast<size_t>(rule.Match[0].Mnemonic) * kMnemonics;
-            if (rule.Match.size() > 1) {
-                rules[row + static_cast<size_t>(rule.Match[1].Mnemonic)].push_back(&rule);
-                continue;
-            }
-            for (size_t column = 0; column < kMnemonics; ++column)
-                rules[row + column].push_back(&rule);
-        }
-        return rules;
-    }();
-    return index[static_cast<size_t>(first) * kMnemonics + static_cast<size_t>(second)];
-}
-
-size_t LongestMatch() {
-    static const size_t longest = [] {
-        size_t most = 0;
-        for (const CompiledRule& rule : CompiledRules()) most = std::max(most, rule.Match.size());
-        return most;
-    }();
-    return longest;
-}
-
-// The mnemonics of the lines from one point of a run on, read once and only as far as a rule
-// asks: None for a line that no rule may match (a label, a barrier) and past the run's end.
-// No rule's line has the mnemonic None.
-class MnemonicsAhead {
+// The rules as a tree of their mnemonic sequences: walking it along a run's lines finds,
+// in one pass, every rule whose mnemonics match there. Node 0 is the root.
+class RuleTree {
 public:
-    MnemonicsAhead(const RunLines& lines, size_t at) : lines_(lines), at_(at) {}
-
-    MnemonicId operator[](size_t i) {
-        for (; read_ <= i; ++read_) {
-            size_t at = at_ + read_;
-            const AsmLine* line = at < lines_.size() ? &lines_[at] : nullptr;
-            bool matchable = line && line->Kind == LineKind::Instruction && !line->Barrier;
-            mnemonics_[read_] = matchable ? line->Mnemonic : MnemonicId::None;
-        }
-        return mnemonics_[i];
+    RuleTree() {
+        const std::vector<PeepholeRule>& rules = PeepholeRules();
+        rules_.reserve(rules.size());
+        for (const PeepholeRule& rule : rules) Add(rule);
     }
 
-    size_t Read() const { return read_; }  // the lines looked at
+    const CompiledRule& Rule(uint16_t index) const { return rules_[index]; }
+    uint16_t Child(uint16_t node, MnemonicId mnemonic) const {
+        return children_[node][static_cast<size_t>(mnemonic)];
+    }
+    // The rules whose last line the node stands for, in table order.
+    const std::vector<uint16_t>& Ending(uint16_t node) const { return ending_[node]; }
+    size_t Longest() const { return longest_; }
 
 private:
-    const RunLines& lines_;
-    size_t at_;
-    size_t read_ = 0;
-    std::array<MnemonicId, kLongestPattern> mnemonics_;
+    void Add(const PeepholeRule& rule) {
+        if (rule.Match.size() > kLongestPattern || rule.Match.empty())
+            throw std::logic_error(std::string("peephole rule of no or too many lines: ") + rule.Name);
+        CompiledRule entry{&rule, {}, {}, {}, false};
+        for (const char* line : rule.Match) entry.Match.push_back(SplitPattern(line));
+        for (const char* line : rule.Replace) entry.Replace.push_back(SplitPattern(line));
+        entry.Fixed = !rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
+        if (entry.Fixed)
+            for (const PatternLine& line : entry.Replace)
+                entry.FixedReplacement.push_back(MakeInstruction(line.Mnemonic, line.Operands));
+        if (children_.empty()) NewNode();
+        uint16_t node = 0;
+        for (const PatternLine& line : entry.Match) {
+            size_t column = static_cast<size_t>(line.Mnemonic);
+            if (children_[node][column] == 0) {
+                uint16_t child = NewNode();  // may move the table
+                children_[node][column] = child;
+            }
+            node = children_[node][column];
+        }
+        ending_[node].push_back(static_cast<uint16_t>(rules_.size()));
+        longest_ = std::max(longest_, entry.Match.size());
+        rules_.push_back(std::move(entry));
+    }
+
+    uint16_t NewNode() {
+        children_.emplace_back();
+        children_.back().fill(0);
+        ending_.emplace_back();
+        return static_cast<uint16_t>(children_.size() - 1);
+    }
+
+    std::vector<CompiledRule> rules_;
+    std::vector<std::array<uint16_t, kMnemonics>> children_;
+    std::vector<std::vector<uint16_t>> ending_;
+    size_t longest_ = 0;
 };
 
-// The mnemonics are compared first: most rules fail there, before any binding is made.
-bool MatchAt(const CompiledRule& rule, MnemonicsAhead& ahead, const RunLines& lines, size_t at,
-             Bindings& bound) {
-    const size_t count = rule.Mnemonics.size();
-    for (size_t i = 0; i < count; ++i)
-        if (ahead[i] != rule.Mnemonics[i]) return false;
-    bound.Clear();
-    for (size_t i = 0; i < rule.Match.size(); ++i)
-        if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound)) return false;
-    return true;
+const RuleTree& Rules() {
+    static const RuleTree tree;
+    return tree;
+}
+
+// The mnemonic a rule may match at a line: None for a label, a barrier or any other line.
+MnemonicId MatchableMnemonic(const AsmLine& line) {
+    return line.Kind == LineKind::Instruction && !line.Barrier ? line.Mnemonic : MnemonicId::None;
 }
 
 // What trying the rules at a line found.
@@ -126,40 +117,78 @@ struct Attempt {
     size_t Reach = 1;  // the lines from `at` on that the rules looked at
 };
 
-// Tries every rule at `at` in table order; the first that matches and holds rewrites.
-Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
-                  std::vector<std::string>* fired) {
-    Attempt attempt;
-    if (lines[at].Kind != LineKind::Instruction) return attempt;
-    MnemonicsAhead ahead(lines, at);
-    for (const CompiledRule* candidate : RulesBeginningWith(lines[at].Mnemonic, ahead[1])) {
-        const CompiledRule& rule = *candidate;
-        if (!MatchAt(rule, ahead, lines, at, bound)) continue;
-        size_t end = at + rule.Match.size();
-        const RuleVariables& variables = bound.Variables();
-        if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;
-        if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) {
-            attempt.NeedsDeadRegister = true;
-            continue;
+class Matcher {
+public:
+    explicit Matcher(std::vector<std::string>* fired) : fired_(fired) {}
+
+    // Tries the rules whose mnemonics match at `at` in table order; the first whose
+    // operands match and whose conditions hold rewrites.
+    Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun) {
+        const RuleTree& tree = Rules();
+        Attempt attempt;
+        candidates_.clear();
+        uint16_t node = 0;
+        for (size_t i = 0;; ++i) {
+            attempt.Reach = i + 1;
+            if (at + i >= lines.size()) break;
+            MnemonicId mnemonic = MatchableMnemonic(lines[at + i]);
+            if (mnemonic == MnemonicId::None) break;
+            node = tree.Child(node, mnemonic);
+            if (node == 0) break;
+            const std::vector<uint16_t>& ending = tree.Ending(node);
+            candidates_.insert(candidates_.end(), ending.begin(), ending.end());
         }
-        std::vector<AsmLine> replacement;
-        if (rule.FixedReplacement) {
-            replacement = *rule.FixedReplacement;
-        } else {
-            if (rule.Rule->Expand)
-                for (const std::string& line : rule.Rule->Expand(variables))
-                    replacement.push_back(Substitute(line, variables));
-            for (const char* line : rule.Rule->Replace)
-                replacement.push_back(Substitute(line, variables));
+        std::sort(candidates_.begin(), candidates_.end());
+        for (uint16_t index : candidates_) {
+            const CompiledRule& rule = tree.Rule(index);
+            if (!OperandsMatch(rule, lines, at)) continue;
+            const RuleVariables& variables = bound_.Variables();
+            if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;
+            size_t end = at + rule.Match.size();
+            if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) {
+                attempt.NeedsDeadRegister = true;
+                continue;
+            }
+            WriteReplacement(rule, variables);
+            attempt.Rewrote = true;
+            attempt.Matched = rule.Match.size();
+            attempt.Written = replacement_.size();
+            lines.Replace(at, rule.Match.size(), replacement_);
+            if (fired_) fired_->push_back(rule.Rule->Name);
+            return attempt;
         }
-        attempt = {true, rule.Match.size(), replacement.size()};
-        lines.Replace(at, rule.Match.size(), std::move(replacement));
-        if (fired) fired->push_back(rule.Rule->Name);
         return attempt;
     }
-    attempt.Reach = ahead.Read();
-    return attempt;
-}
+
+private:
+    bool OperandsMatch(const CompiledRule& rule, const RunLines& lines, size_t at) {
+        bound_.Clear();
+        for (size_t i = 0; i < rule.Match.size(); ++i)
+            if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound_)) return false;
+        return true;
+    }
+
+    void WriteReplacement(const CompiledRule& rule, const RuleVariables& variables) {
+        if (rule.Fixed) {
+            replacement_.assign(rule.FixedReplacement.begin(), rule.FixedReplacement.end());
+            return;
+        }
+        replacement_.clear();
+        if (rule.Rule->Expand)
+            for (const std::string& line : rule.Rule->Expand(variables))
+                replacement_.push_back(Substitute(line, variables));
+        for (const PatternLine& line : rule.Replace) {
+            SubstituteOperands(line.Operands, variables, operands_);
+            replacement_.push_back(MakeInstruction(line.Mnemonic, operands_));
+        }
+    }
+
+    std::vector<std::string>* fired_;
+    Bindings bound_;
+    std::vector<uint16_t> candidates_;
+    std::vector<AsmLine> replacement_;
+    std::string operands_;
+};
 
 }  // namespace
 
@@ -168,10 +197,10 @@ Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun, Bindings& bound,
 // A line where no rule matched is settled as long as the lines the rules looked at stay as
 // they are; only the others are tried again, which finds exactly what trying all would.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
-    const size_t longest = LongestMatch();
+    const size_t longest = Rules().Longest();
     RunLines run(std::move(lines));
     std::vector<uint8_t> settled(run.size(), 0);  // the lines a settled one depends on, or 0
-    Bindings bound;
+    Matcher matcher(fired);
     bool rewritten = true;
     while (rewritten) {
         rewritten = false;
@@ -181,7 +210,7 @@ void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::str
                 ++at;
                 continue;
             }
-            Attempt attempt = RewriteAt(run, at, endsRun, bound, fired);
+            Attempt attempt = matcher.RewriteAt(run, at, endsRun);
             if (!attempt.Rewrote) {
                 settled[at] = attempt.NeedsDeadRegister ? 0 : static_cast<uint8_t>(attempt.Reach);
                 ++at;

@@ -109,8 +109,8 @@ RegisterSet OperandRegisters(std::string_view operand) {
 namespace {
 
 InstructionUse WorkOutUse(const AsmLine& line) {
-    if (line.Kind != LineKind::Instruction) return {};
     if (line.Barrier) return {kEveryRegister, 0};
+    if (line.Kind != LineKind::Instruction) return {};
     using M = MnemonicId;
     switch (line.Mnemonic) {
     case M::Ld: return LoadUse(line);

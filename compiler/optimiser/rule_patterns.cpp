@@ -65,11 +65,9 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
     return o == operands.size();
 }
 
-AsmLine Substitute(std::string_view pattern, const RuleVariables& bound) {
-    size_t blank = pattern.find(' ');
-    if (blank == std::string_view::npos) return MakeInstruction(pattern, "");
-    std::string operands;
-    for (size_t i = blank + 1; i < pattern.size(); ++i) {
+void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, std::string& operands) {
+    operands.clear();
+    for (size_t i = 0; i < pattern.size(); ++i) {
         if (size_t used = ByteOf(pattern, i, bound, operands)) {
             i += used - 1;
         } else if (IsVariable(pattern, i)) {
@@ -79,6 +77,13 @@ AsmLine Substitute(std::string_view pattern, const RuleVariables& bound) {
             operands += pattern[i];
         }
     }
+}
+
+AsmLine Substitute(std::string_view pattern, const RuleVariables& bound) {
+    size_t blank = pattern.find(' ');
+    if (blank == std::string_view::npos) return MakeInstruction(pattern, "");
+    std::string operands;
+    SubstituteOperands(pattern.substr(blank + 1), bound, operands);
     return MakeInstruction(pattern.substr(0, blank), operands);
 }
 

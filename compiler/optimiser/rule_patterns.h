@@ -39,5 +39,7 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
 
 // The pattern's variables replaced by their texts. A mnemonic names no variable.
 AsmLine Substitute(std::string_view pattern, const RuleVariables& bound);
+// The same for a pattern's operands alone, written to `operands`.
+void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, std::string& operands);
 
 }  // namespace velmar

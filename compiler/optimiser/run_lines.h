@@ -25,8 +25,8 @@ public:
         return line < givenCount_ ? given_[line] : written_[line - givenCount_];
     }
 
-    // Lines [at, at + count) become `replacement`.
-    void Replace(size_t at, size_t count, std::vector<AsmLine>&& replacement) {
+    // Lines [at, at + count) become `replacement`, whose lines are moved here.
+    void Replace(size_t at, size_t count, std::vector<AsmLine>& replacement) {
         auto first = order_.erase(order_.begin() + at, order_.begin() + at + count);
         first = order_.insert(first, replacement.size(), 0);
         std::iota(first, first + replacement.size(),

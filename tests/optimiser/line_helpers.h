@@ -25,7 +25,7 @@ inline std::vector<AsmLine> ToLines(const std::vector<std::string>& texts) {
 
 inline std::vector<std::string> Texts(const std::vector<AsmLine>& lines) {
     std::vector<std::string> texts;
-    for (const AsmLine& line : lines) texts.push_back(line.Text);
+    for (const AsmLine& line : lines) texts.push_back(TextOf(line));
     return texts;
 }
 
