@@ -22,7 +22,7 @@ bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end
 
 AsmLine Other(std::string_view text, bool barrier) {
     AsmLine line;
-    line.Operands.assign(text);
+    line.Operands = TextArena::Current().Keep(text);
     line.Barrier = barrier;
     return line;
 }
@@ -56,7 +56,7 @@ AsmLine ParseAsmLine(std::string_view text, bool barrier) {
     }
     if (mnemonic == MnemonicId::None || column > UINT8_MAX) return ParseOther(text);
     AsmLine line;
-    line.Operands.assign(text.substr(column));
+    line.Operands = TextArena::Current().Keep(text.substr(column));
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
     line.Column = static_cast<uint8_t>(column);
@@ -67,7 +67,7 @@ AsmLine ParseAsmLine(std::string_view text, bool barrier) {
 AsmLine MakeLabel(std::string_view name) {
     AsmLine line;
     line.Kind = LineKind::Label;
-    line.Operands.assign(name);
+    line.Operands = TextArena::Current().Keep(name);
     return line;
 }
 
@@ -76,7 +76,7 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     AsmLine line;
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
-    line.Operands.assign(operands);
+    line.Operands = TextArena::Current().Keep(operands);
     line.Column = static_cast<uint8_t>(
         kIndent.size() + (operands.empty() ? width : std::max(width + 1, kMnemonicWidth)));
     line.Barrier = Find(operands, '$') != std::string_view::npos;

@@ -11,6 +11,7 @@
 
 #include "compiler/codegen/op_catalogue.h"
 #include "compiler/optimiser/mnemonic.h"
+#include "compiler/optimiser/text_arena.h"
 
 namespace velmar {
 
@@ -26,8 +27,8 @@ struct InstructionUse {
 
 struct AsmLine {
     // An instruction's operands, without blanks ("hl,(_I)"); a label's name; the whole text
-    // of any other line.
-    std::string Operands;
+    // of any other line. Kept in the arena that was current when the line was made.
+    std::string_view Operands;
     LineKind Kind = LineKind::Other;
     MnemonicId Mnemonic = MnemonicId::None;
     uint8_t Column = 0;    // of an instruction: where its operands begin in its text

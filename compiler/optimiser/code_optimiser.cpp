@@ -30,6 +30,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
         return;
     }
     if (IsComment(output.Text)) return;  // the generator's comments only mark fragments
+    if (run_.empty() && held_.empty()) texts_.Clear();
+    TextArena::Scope scope(texts_);
     bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
     AsmLine line = ParseAsmLine(output.Text, barrier);
     if (line.Barrier) {
@@ -47,6 +49,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
 }
 
 void CodeOptimiser::LibraryBegins() {
+    TextArena::Scope scope(texts_);
     Flush(false);
     ReleaseHeld();
     inLibrary_ = true;
@@ -54,6 +57,7 @@ void CodeOptimiser::LibraryBegins() {
 }
 
 void CodeOptimiser::End() {
+    TextArena::Scope scope(texts_);
     Flush(false);
     ReleaseHeld();
     next_->End();
@@ -97,9 +101,11 @@ void CodeOptimiser::CloseLoops() {
     while (!openLoops_.empty() && !held_.empty()) {
         const AsmLine& last = held_.back();
         OpenLoop loop = openLoops_.back();
-        const std::string& head = held_[loop.Head].Operands;
-        if (last.Mnemonic != MnemonicId::Jp || last.Operands != (loop.While ? head : "nc," + head))
-            return;
+        std::string_view head = held_[loop.Head].Operands;
+        std::string_view target = last.Operands;
+        if (!loop.While && target.substr(0, 3) == "nc,") target.remove_prefix(3);
+        else if (!loop.While) return;
+        if (last.Mnemonic != MnemonicId::Jp || target != head) return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
         else if (KeepCounterInBC(held_, loop.Head, loop.Limit))
             RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules

@@ -12,6 +12,7 @@
 #include "compiler/codegen/output_stage.h"
 #include "compiler/optimiser/asm_line.h"
 #include "compiler/optimiser/loop_counter.h"
+#include "compiler/optimiser/text_arena.h"
 
 namespace velmar {
 
@@ -44,6 +45,7 @@ private:
     LimitSet limitSet_;
     bool inLibrary_ = false;
     OutputLine output_;  // the text of the line passed on, its buffer kept
+    TextArena texts_;    // of every line held; emptied whenever none is
 };
 
 }  // namespace velmar

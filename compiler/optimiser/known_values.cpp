@@ -32,25 +32,27 @@ bool WritesMemoryAnywhere(const AsmLine& line) {
     return m == MnemonicId::Call || m == MnemonicId::Ldir || m == MnemonicId::Rst;
 }
 
-// Rewrites lines[at], a load of `pair` from a variable, when a pair already holds it; sets
-// `changed` then. Returns how many lines stand in its place.
-size_t Reload(std::vector<AsmLine>& lines, size_t at, RegisterSet pair, Known& known,
-              bool& changed) {
-    std::string variable(SecondOperand(lines[at]));
+// Rewrites lines[at], a load of `pair` from a variable, when a pair already holds it: the
+// line goes when its own pair does, and becomes a copy when the other one does. The lines
+// kept are compacted towards the front as they are read: `kept` counts them, and a copy
+// that needs two lines where the load had one opens a gap. Returns true when it changed.
+bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet pair,
+            Known& known) {
+    std::string_view variable = SecondOperand(lines[at]);
     std::string& own = known.Of(pair);
     std::string& other = known.Of(pair == kRegHL ? kRegDE : kRegHL);
-    if (own == variable) {
-        lines.erase(lines.begin() + at);
-        changed = true;
-        return 0;
+    if (own == variable) return true;
+    own.assign(variable);
+    if (other != variable) {
+        if (kept != at) lines[kept] = std::move(lines[at]);
+        ++kept;
+        return false;
     }
-    own = variable;
-    if (other != variable) return 1;
     bool toHl = pair == kRegHL;
-    lines[at] = MakeInstruction("ld", toHl ? "h,d" : "d,h");
-    lines.insert(lines.begin() + at + 1, MakeInstruction("ld", toHl ? "l,e" : "e,l"));
-    changed = true;
-    return 2;
+    if (kept == at) lines.insert(lines.begin() + at + 1, AsmLine()), ++at;
+    lines[kept++] = MakeInstruction(MnemonicId::Ld, toHl ? "h,d" : "d,h");
+    lines[kept++] = MakeInstruction(MnemonicId::Ld, toHl ? "l,e" : "e,l");
+    return true;
 }
 
 void Follow(const AsmLine& line, Known& known) {
@@ -78,20 +80,22 @@ void Follow(const AsmLine& line, Known& known) {
 bool DropKnownReloads(std::vector<AsmLine>& lines) {
     Known known;
     bool changed = false;
-    size_t at = 0;
-    while (at < lines.size()) {
+    size_t kept = 0;
+    for (size_t at = 0; at < lines.size(); ++at) {
         const AsmLine& line = lines[at];
         bool load = line.Kind == LineKind::Instruction && !line.Barrier &&
                     line.Mnemonic == MnemonicId::Ld;
         RegisterSet pair = load ? OperandRegisters(FirstOperand(line)) : 0;
         if ((pair == kRegHL || pair == kRegDE) && IsVariable(SecondOperand(line))) {
-            at += Reload(lines, at, pair, known, changed);
+            changed |= Reload(lines, at, kept, pair, known);
             continue;
         }
         if (line.Kind == LineKind::Label || line.Barrier) known.Forget();
         else Follow(line, known);
-        ++at;
+        if (kept != at) lines[kept] = std::move(lines[at]);
+        ++kept;
     }
+    lines.resize(kept);
     return changed;
 }
 

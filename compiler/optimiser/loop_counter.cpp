@@ -27,14 +27,14 @@ std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
     std::string variable(FirstOperand(lines[tail + 1]));
     if (variable.size() < 3 || variable.front() != '(') return "";
     std::string limit = "(Lim" + variable.substr(1);
-    const std::string& label = lines[head].Operands;
+    std::string_view label = lines[head].Operands;
     bool matches = IsInstruction(lines[tail], MnemonicId::Inc, "hl") &&
                    IsInstruction(lines[tail + 1], MnemonicId::Ld, variable + ",hl") &&
                    IsInstruction(lines[tail + 2], MnemonicId::Ex, "de,hl") &&
                    IsInstruction(lines[tail + 3], MnemonicId::Ld, "hl," + limit) &&
                    IsInstruction(lines[tail + 4], MnemonicId::And, "a") &&
                    IsInstruction(lines[tail + 5], MnemonicId::Sbc, "hl,de") &&
-                   IsInstruction(lines[tail + 6], MnemonicId::Jp, "nc," + label);
+                   IsInstruction(lines[tail + 6], MnemonicId::Jp, "nc," + std::string(label));
     return matches ? variable : "";
 }
 
@@ -54,8 +54,8 @@ bool IsNamePart(char c) {
 }
 
 bool Mentions(const AsmLine& line, const std::string& name) {
-    const std::string& text = line.Operands;
-    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    std::string_view text = line.Operands;
+    for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
         bool starts = at == 0 || !IsNamePart(text[at - 1]);
         bool ends = at + name.size() == text.size() || !IsNamePart(text[at + name.size()]);
         if (starts && ends) return true;
@@ -75,7 +75,7 @@ bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
     std::string name = variable.substr(1, variable.size() - 2);
     std::set<std::string> labels;
     for (size_t i = head + 1; i < tail; ++i)
-        if (lines[i].Kind == LineKind::Label) labels.insert(lines[i].Operands);
+        if (lines[i].Kind == LineKind::Label) labels.insert(std::string(lines[i].Operands));
     for (size_t i = head + 1; i < tail; ++i) {
         const AsmLine& line = lines[i];
         if (line.Barrier || line.Mnemonic == MnemonicId::Call) return false;
@@ -142,7 +142,7 @@ bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& l
     if (!BodyQualifies(lines, head, tail, variable)) return false;
     std::string limitVariable(SecondOperand(lines[lines.size() - 4]));
     std::string number = ConstantLimit(lines, head, limit);
-    std::string label = lines[head].Operands;
+    std::string label(lines[head].Operands);
     lines.resize(tail);
     lines.push_back(MakeInstruction("inc", "bc"));
     if (!number.empty()) {

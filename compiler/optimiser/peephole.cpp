@@ -47,6 +47,7 @@ struct CompiledRule {
 class RuleTree {
 public:
     RuleTree() {
+        TextArena::Scope scope(TextArena::Lasting());  // the fixed replacements live on
         const std::vector<PeepholeRule>& rules = PeepholeRules();
         rules_.reserve(rules.size());
         for (const PeepholeRule& rule : rules) Add(rule);
