@@ -40,8 +40,11 @@ void AppendDecimal(std::string& line, int32_t number) {
     line.append(digits, end);
 }
 
-void WriteLine(CodeGenerator& code, int16_t op) {
+void WriteLine(CodeGenerator& code, int16_t op, MnemonicId mnemonic = MnemonicId::None,
+               uint8_t column = 0) {
     code.Line.Op = op;
+    code.Line.Mnemonic = mnemonic;
+    code.Line.Column = column;
     WriteCodeLine(code, code.Line);
 }
 
@@ -63,9 +66,9 @@ void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& 
         return WriteLine(code, op);
     }
     const SplitTemplate& form = TemplateFor(code, op, text);
-    for (const SplitLine& pieces : form.Lines) {
+    for (const SplitLine& split : form.Lines) {
         line.clear();
-        for (const TemplatePiece& piece : pieces) {
+        for (const TemplatePiece& piece : split.Pieces) {
             line += piece.Fixed;
             switch (piece.Then) {
                 case TemplateSlot::None: break;
@@ -74,7 +77,7 @@ void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& 
                 case TemplateSlot::Target: line += code.StringTarget; break;
             }
         }
-        WriteLine(code, op);
+        WriteLine(code, op, split.Mnemonic, split.Column);
     }
     if (form.Sections)
         for (LibrarySection section : *form.Sections) code.LibrarySections[section].Used = true;

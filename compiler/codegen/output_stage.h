@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "compiler/codegen/mnemonic.h"
 #include "compiler/reader/byte_files.h"
 
 namespace velmar {
@@ -25,6 +26,10 @@ struct OutputLine {
     std::string Text;    // without the line end; instruction lines begin with six blanks
     int16_t Op = kNoOp;  // the catalogue row that wrote the line; kNoOp for the header lines
                          // and for everything from the library on
+    // Of a line that a row wrote: its mnemonic and the column where its operands begin, as
+    // the row's template says; None when it does not.
+    MnemonicId Mnemonic = MnemonicId::None;
+    uint8_t Column = 0;
 };
 
 // A stage that passes everything on unchanged; a stage of its own overrides what it needs.

@@ -1,5 +1,6 @@
 #include "compiler/codegen/split_template.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -27,19 +28,33 @@ const Placeholder* PlaceholderAt(const char* at) {
     return nullptr;
 }
 
+// The mnemonic and the operands' column, from the first piece: the indent, a word, blanks.
+// A slot's text that began with a blank would move the column: the optimiser, which reads
+// these, checks that the operands hold none.
+void FindInstruction(SplitLine& split) {
+    const std::string& first = split.Pieces.front().Fixed;
+    size_t indent = std::strlen(kIndent);
+    size_t end = first.find(' ', indent);
+    size_t column = end == std::string::npos ? first.size() : first.find_first_not_of(' ', end);
+    if (column == std::string::npos) column = first.size();
+    split.Mnemonic = MnemonicOf(std::string_view(first).substr(indent, std::min(end, first.size()) - indent));
+    split.Column = static_cast<uint8_t>(column);
+}
+
 SplitLine SplitOne(const char* line) {
     SplitLine split;
     std::string fixed = kIndent;
     for (const char* at = line; *at;) {
         if (const Placeholder* placeholder = PlaceholderAt(at)) {
-            split.push_back({fixed, placeholder->Slot});
+            split.Pieces.push_back({fixed, placeholder->Slot});
             fixed.clear();
             at += std::strlen(placeholder->Name);
         } else {
             fixed += *at++;
         }
     }
-    split.push_back({fixed, TemplateSlot::None});
+    split.Pieces.push_back({fixed, TemplateSlot::None});
+    FindInstruction(split);
     return split;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/codegen/mnemonic.h"
 #include "compiler/codegen/op_catalogue.h"
 
 namespace velmar {
@@ -18,7 +19,13 @@ struct TemplatePiece {
     TemplateSlot Then = TemplateSlot::None;  // the argument written after Fixed
 };
 
-using SplitLine = std::vector<TemplatePiece>;
+// A line's pieces, and what every line written from them begins with: the mnemonic and the
+// column where the operands start, or None when the fixed text does not say.
+struct SplitLine {
+    std::vector<TemplatePiece> Pieces;
+    MnemonicId Mnemonic = MnemonicId::None;
+    uint8_t Column = 0;
+};
 
 struct SplitTemplate {
     std::vector<SplitLine> Lines;  // empty for codes that write nothing

@@ -1,6 +1,7 @@
 #include "compiler/optimiser/asm_line.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace velmar {
 
@@ -36,25 +37,19 @@ AsmLine ParseOther(std::string_view text) {
     return Other(text, true);
 }
 
-}  // namespace
-
-// The generator's layout is read first, byte by byte; anything else is parsed in general.
-AsmLine ParseAsmLine(std::string_view text, bool barrier) {
+// An instruction's line from its mnemonic and the column where its operands begin, when it
+// is in the generator's layout: the indent, the mnemonic, blanks, operands without blanks.
+AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, bool barrier) {
     const size_t size = text.size();
-    size_t end = kIndent.size();
-    if (size <= end || text.compare(0, end, kIndent) != 0 || text[end] == ' ')
+    if (mnemonic == MnemonicId::None || column > std::min<size_t>(size, UINT8_MAX) ||
+        text.substr(0, kIndent.size()) != kIndent)
         return ParseOther(text);
-    while (end < size && text[end] != ' ') ++end;
-    MnemonicId mnemonic = MnemonicOf(text.substr(kIndent.size(), end - kIndent.size()));
-    size_t column = end;
-    while (column < size && text[column] == ' ') ++column;
     bool dollar = false;
     for (size_t i = column; i < size; ++i) {
         char c = text[i];
         if (IsBlank(c)) return ParseOther(text);
         dollar |= c == '$';
     }
-    if (mnemonic == MnemonicId::None || column > UINT8_MAX) return ParseOther(text);
     AsmLine line;
     line.Operands = TextArena::Current().Keep(text.substr(column));
     line.Kind = LineKind::Instruction;
@@ -62,6 +57,24 @@ AsmLine ParseAsmLine(std::string_view text, bool barrier) {
     line.Column = static_cast<uint8_t>(column);
     line.Barrier = barrier || dollar;
     return line;
+}
+
+}  // namespace
+
+AsmLine ParseAsmLine(std::string_view text, bool barrier) {
+    const size_t size = text.size();
+    size_t end = kIndent.size();
+    if (size <= end || text.substr(0, end) != kIndent || text[end] == ' ') return ParseOther(text);
+    while (end < size && text[end] != ' ') ++end;
+    size_t column = end;
+    while (column < size && text[column] == ' ') ++column;
+    MnemonicId mnemonic = MnemonicOf(text.substr(kIndent.size(), end - kIndent.size()));
+    return FromParts(text, mnemonic, column, barrier);
+}
+
+AsmLine ParseAsmLine(const OutputLine& output, bool barrier) {
+    if (output.Mnemonic == MnemonicId::None) return ParseAsmLine(output.Text, barrier);
+    return FromParts(output.Text, output.Mnemonic, output.Column, barrier);
 }
 
 AsmLine MakeLabel(std::string_view name) {
@@ -100,9 +113,9 @@ void WriteText(const AsmLine& line, std::string& text) {
     std::string_view name = MnemonicName(line.Mnemonic);
     text.resize(line.Column + line.Operands.size());
     char* out = text.data();
-    std::fill(out, out + line.Column, ' ');
-    std::copy(name.begin(), name.end(), out + kIndent.size());
-    std::copy(line.Operands.begin(), line.Operands.end(), out + line.Column);
+    std::memset(out, ' ', line.Column);
+    std::memcpy(out + kIndent.size(), name.data(), name.size());
+    std::memcpy(out + line.Column, line.Operands.data(), line.Operands.size());
 }
 
 std::string TextOf(const AsmLine& line) {

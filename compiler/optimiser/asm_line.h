@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "compiler/codegen/op_catalogue.h"
-#include "compiler/optimiser/mnemonic.h"
+#include "compiler/codegen/output_stage.h"
+#include "compiler/codegen/mnemonic.h"
 #include "compiler/optimiser/text_arena.h"
 
 namespace velmar {
@@ -41,6 +42,8 @@ struct AsmLine {
 // word that is no lower-case Z80 mnemonic, blanks inside the operands) is kept as written,
 // as a barrier.
 AsmLine ParseAsmLine(std::string_view text, bool barrier = false);
+// The same for a line of the output seam, from the parts that its catalogue row gives.
+AsmLine ParseAsmLine(const OutputLine& output, bool barrier);
 
 AsmLine MakeLabel(std::string_view name);
 

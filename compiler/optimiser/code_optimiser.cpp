@@ -33,7 +33,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
     bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
-    AsmLine line = ParseAsmLine(output.Text, barrier);
+    AsmLine line = ParseAsmLine(output, barrier);
     if (line.Barrier) {
         Flush(false);
         Pass(std::move(line));
@@ -73,12 +73,16 @@ void CodeOptimiser::Flush(bool endsRun) {
 
 // A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
-    std::string_view to = FirstOperand(line), from = SecondOperand(line);
-    bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
     if (line.Kind == LineKind::Label) limitSet_ = {};
-    else if (isLoad && from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
+    bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
+    if (!isLoad) {
+        loadedNumber_.clear();
+        return;
+    }
+    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    if (from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
         limitSet_ = {std::string(to), loadedNumber_};
-    bool number = isLoad && to == "hl" && !from.empty() &&
+    bool number = to == "hl" && !from.empty() &&
                   from.find_first_not_of("0123456789") == std::string_view::npos;
     if (number) loadedNumber_.assign(from);
     else loadedNumber_.clear();

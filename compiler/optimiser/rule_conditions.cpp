@@ -26,8 +26,12 @@ bool Multiplier(std::string_view text, long& value) {
 // in the bytes of the lines it replaces.
 bool ProductFits(const RuleVariables& variables, size_t bytes) {
     long value = 0;
-    return Multiplier(variables[1], value) && value >= 2 &&
-           ProductByShifts(variables).size() <= bytes;
+    if (!Multiplier(variables[1], value) || value < 2) return false;
+    int top = 15;
+    while (!(value >> top & 1)) --top;
+    size_t lines = value & ((1L << top) - 1) ? 2 : 0;  // counted as ProductByShifts writes
+    for (int bit = top - 1; bit >= 0; --bit) lines += 1 + (value >> bit & 1);
+    return lines <= bytes;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "compiler/optimiser/mnemonic.h"
+#include "compiler/codegen/mnemonic.h"
 
 #include <array>
 
