@@ -124,15 +124,14 @@ std::string TextOf(const AsmLine& line) {
     return text;
 }
 
-std::string_view FirstOperand(const AsmLine& line) {
-    std::string_view operands = line.Operands;
-    return operands.substr(0, Find(operands, ','));
-}
+std::string_view FirstOperand(const AsmLine& line) { return SplitOperands(line).First; }
+std::string_view SecondOperand(const AsmLine& line) { return SplitOperands(line).Second; }
 
-std::string_view SecondOperand(const AsmLine& line) {
+OperandPair SplitOperands(const AsmLine& line) {
     std::string_view operands = line.Operands;
     size_t comma = Find(operands, ',');
-    return comma == std::string_view::npos ? std::string_view() : operands.substr(comma + 1);
+    if (comma == std::string_view::npos) return {operands, {}};
+    return {operands.substr(0, comma), operands.substr(comma + 1)};
 }
 
 }  // namespace velmar

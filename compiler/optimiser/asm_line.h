@@ -58,5 +58,9 @@ std::string TextOf(const AsmLine& line);
 // The first and second operand ("hl" and "(_I)" of "hl,(_I)"); empty when absent.
 std::string_view FirstOperand(const AsmLine& line);
 std::string_view SecondOperand(const AsmLine& line);
+struct OperandPair {
+    std::string_view First, Second;
+};
+OperandPair SplitOperands(const AsmLine& line);
 
 }  // namespace velmar

@@ -29,7 +29,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
         next_->Line(output);
         return;
     }
-    if (IsComment(output.Text)) return;  // the generator's comments only mark fragments
+    // The generator's comments only mark fragments; a row's instruction is none.
+    if (output.Mnemonic == MnemonicId::None && IsComment(output.Text)) return;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
     bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
@@ -42,7 +43,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (line.Kind == LineKind::Label) Flush(true);
     if (output.Op == opLoopLabel || output.Op == opWhileLabel)
         openLoops_.push_back({held_.size(), output.Op == opWhileLabel, limitSet_});
-    bool endsRun = UseOf(line).EndsRun;
+    bool endsRun = (line.Mnemonic == MnemonicId::Jp || line.Mnemonic == MnemonicId::Ret) &&
+                   UseOf(line).EndsRun;
     run_.push_back(std::move(line));
     if (endsRun) Flush(true);
     else if (run_.size() >= kLongestRun) Flush(false);
@@ -79,7 +81,7 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
         loadedNumber_.clear();
         return;
     }
-    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    auto [to, from] = SplitOperands(line);
     if (from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
         limitSet_ = {std::string(to), loadedNumber_};
     bool number = to == "hl" && !from.empty() &&

@@ -1,6 +1,6 @@
 #include "compiler/optimiser/known_values.h"
 
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "compiler/optimiser/register_use.h"
@@ -9,12 +9,13 @@ namespace velmar {
 
 namespace {
 
-// The word variable ("(_I)") each pair is known to hold; empty when none is known.
+// The word variable ("(_I)") each pair is known to hold; empty when none is known. The
+// texts are the lines' own, which stay in the optimiser's arena while it holds the run.
 struct Known {
-    std::string Hl, De;
+    std::string_view Hl, De;
 
-    std::string& Of(RegisterSet pair) { return pair == kRegHL ? Hl : De; }
-    void Forget() { Hl.clear(), De.clear(); }
+    std::string_view& Of(RegisterSet pair) { return pair == kRegHL ? Hl : De; }
+    void Forget() { Hl = De = {}; }
 };
 
 bool IsVariable(std::string_view operand) {
@@ -39,10 +40,10 @@ bool WritesMemoryAnywhere(const AsmLine& line) {
 bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet pair,
             Known& known) {
     std::string_view variable = SecondOperand(lines[at]);
-    std::string& own = known.Of(pair);
-    std::string& other = known.Of(pair == kRegHL ? kRegDE : kRegHL);
+    std::string_view& own = known.Of(pair);
+    std::string_view& other = known.Of(pair == kRegHL ? kRegDE : kRegHL);
     if (own == variable) return true;
-    own.assign(variable);
+    own = variable;
     if (other != variable) {
         if (kept != at) lines[kept] = std::move(lines[at]);
         ++kept;
@@ -62,16 +63,17 @@ void Follow(const AsmLine& line, Known& known) {
     }
     if (WritesMemoryAnywhere(line)) known.Forget();
     InstructionUse use = UseOf(line);
-    if (line.Mnemonic == MnemonicId::Ld && FirstOperand(line) != SecondOperand(line) &&
-        IsVariable(FirstOperand(line))) {
-        std::string variable(FirstOperand(line));
-        if (known.Hl == variable) known.Hl.clear();
-        if (known.De == variable) known.De.clear();
-        if (SecondOperand(line) == "hl") known.Hl = variable;
-        if (SecondOperand(line) == "de") known.De = variable;
+    if (line.Mnemonic == MnemonicId::Ld) {
+        auto [variable, from] = SplitOperands(line);
+        if (variable != from && IsVariable(variable)) {
+            if (known.Hl == variable) known.Hl = {};
+            if (known.De == variable) known.De = {};
+            if (from == "hl") known.Hl = variable;
+            if (from == "de") known.De = variable;
+        }
     }
-    if (use.Writes & kRegHL) known.Hl.clear();
-    if (use.Writes & kRegDE) known.De.clear();
+    if (use.Writes & kRegHL) known.Hl = {};
+    if (use.Writes & kRegDE) known.De = {};
     if (use.Reads == kEveryRegister) known.Forget();
 }
 

@@ -22,6 +22,7 @@ constexpr size_t kMnemonics = static_cast<size_t>(MnemonicId::Count);
 struct PatternLine {
     MnemonicId Mnemonic;
     std::string Operands;
+    bool Variables;  // whether the operands name one
 };
 
 PatternLine SplitPattern(std::string_view line) {
@@ -30,7 +31,7 @@ PatternLine SplitPattern(std::string_view line) {
     MnemonicId mnemonic = MnemonicOf(line.substr(0, blank));
     if (mnemonic == MnemonicId::None)
         throw std::logic_error("peephole rule with an unknown mnemonic: " + std::string(line));
-    return {mnemonic, std::string(operands)};
+    return {mnemonic, std::string(operands), NamesVariable(operands)};
 }
 
 struct CompiledRule {
@@ -120,12 +121,12 @@ struct Attempt {
 
 class Matcher {
 public:
-    explicit Matcher(std::vector<std::string>* fired) : fired_(fired) {}
+    explicit Matcher(std::vector<std::string>* fired) : tree_(Rules()), fired_(fired) {}
 
     // Tries the rules whose mnemonics match at `at` in table order; the first whose
     // operands match and whose conditions hold rewrites.
     Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun) {
-        const RuleTree& tree = Rules();
+        const RuleTree& tree = tree_;
         Attempt attempt;
         candidates_.clear();
         uint16_t node = 0;
@@ -164,8 +165,13 @@ public:
 private:
     bool OperandsMatch(const CompiledRule& rule, const RunLines& lines, size_t at) {
         bound_.Clear();
-        for (size_t i = 0; i < rule.Match.size(); ++i)
-            if (!MatchOperands(rule.Match[i].Operands, lines[at + i].Operands, bound_)) return false;
+        for (size_t i = 0; i < rule.Match.size(); ++i) {
+            const PatternLine& pattern = rule.Match[i];
+            std::string_view operands = lines[at + i].Operands;
+            if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
+                                  : pattern.Operands != operands)
+                return false;
+        }
         return true;
     }
 
@@ -184,6 +190,7 @@ private:
         }
     }
 
+    const RuleTree& tree_;
     std::vector<std::string>* fired_;
     Bindings bound_;
     std::vector<uint16_t> candidates_;

@@ -50,18 +50,18 @@ InstructionUse CallUse(std::string_view target) {
 }
 
 InstructionUse JumpUse(const AsmLine& line) {
-    std::string_view first = FirstOperand(line);
+    auto [first, second] = SplitOperands(line);
     if (!IsCondition(first))
         return IsGeneratedLabel(first) ? InstructionUse{0, 0, true} : InstructionUse{kEveryRegister, 0};
     RegisterSet flag = first == "c" || first == "nc" ? kFlagCarry
                        : first == "z" || first == "nz" ? kFlagZero : kFlagsOther;
-    return IsGeneratedLabel(SecondOperand(line)) ? InstructionUse{flag, 0}
+    return IsGeneratedLabel(second) ? InstructionUse{flag, 0}
                                                  : InstructionUse{kEveryRegister, 0};
 }
 
 // ld: the destination is written (or, as memory, its address read); the source read.
 InstructionUse LoadUse(const AsmLine& line) {
-    std::string_view to = FirstOperand(line), from = SecondOperand(line);
+    auto [to, from] = SplitOperands(line);
     if (to.empty() || from.empty()) return {kEveryRegister, 0};
     InstructionUse use{OperandRegisters(from), 0};
     if (to.front() == '(') use.Reads |= OperandRegisters(to);
@@ -70,7 +70,7 @@ InstructionUse LoadUse(const AsmLine& line) {
 }
 
 InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
-    std::string_view first = FirstOperand(line), second = SecondOperand(line);
+    auto [first, second] = SplitOperands(line);
     if (second.empty()) {  // and n, xor a, sub e: the accumulator is implied
         if (line.Mnemonic == MnemonicId::Xor && first == "a") return {0, kRegA | kFlags};
         RegisterSet writesA = line.Mnemonic == MnemonicId::Cp ? RegisterSet{0} : RegisterSet{kRegA};
