@@ -47,6 +47,7 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
     bool dollar = false;
     for (size_t i = column; i < size; ++i) {
         char c = text[i];
+        if (c > '$') continue;  // the common case: no blank, no dollar
         if (IsBlank(c)) return ParseOther(text);
         dollar |= c == '$';
     }
