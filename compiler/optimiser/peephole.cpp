@@ -48,7 +48,7 @@ struct CompiledRule {
 class RuleTree {
 public:
     RuleTree() {
-        TextArena::Scope scope(TextArena::Lasting());  // the fixed replacements live on
+        TextArena::Scope scope(texts_);  // the fixed replacements' texts, for every thread
         const std::vector<PeepholeRule>& rules = PeepholeRules();
         rules_.reserve(rules.size());
         for (const PeepholeRule& rule : rules) Add(rule);
@@ -95,6 +95,7 @@ private:
         return static_cast<uint16_t>(children_.size() - 1);
     }
 
+    TextArena texts_;
     std::vector<CompiledRule> rules_;
     std::vector<std::array<uint16_t, kMnemonics>> children_;
     std::vector<std::vector<uint16_t>> ending_;

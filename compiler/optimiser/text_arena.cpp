@@ -33,11 +33,9 @@ void TextArena::Clear() {
     used_ = 0;
 }
 
-TextArena& TextArena::Current() { return current ? *current : Lasting(); }
-
-TextArena& TextArena::Lasting() {
+TextArena& TextArena::Current() {
     thread_local TextArena lasting;
-    return lasting;
+    return current ? *current : lasting;
 }
 
 TextArena::Scope::Scope(TextArena& arena) : outer_(current) { current = &arena; }

@@ -3,8 +3,9 @@
 // the optimiser empties whenever it holds no line.
 //
 // Lines are made by many small passes. Rather than hand each of them the arena, the
-// optimiser makes its arena the current one while it works (Scope); lines made outside any
-// scope keep their texts in the lasting arena, for the life of the thread.
+// optimiser makes its arena the current one while it works (Scope). Lines made outside any
+// scope keep their texts in an arena of the thread's own, which is never emptied: they must
+// not outlive the thread.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,6 @@ public:
     void Clear();
 
     static TextArena& Current();
-    static TextArena& Lasting();  // never emptied: for lines kept as long as the thread runs
 
     class Scope {
     public:
