@@ -24,6 +24,8 @@ bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end
 AsmLine Other(std::string_view text, bool barrier) {
     AsmLine line;
     line.Operands = TextArena::Current().Keep(text);
+    size_t comma = Find(text, ',');
+    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
     line.Barrier = barrier;
     return line;
 }
@@ -45,13 +47,16 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
         text.substr(0, kIndent.size()) != kIndent)
         return ParseOther(text);
     bool dollar = false;
+    size_t comma = std::string_view::npos;
     for (size_t i = column; i < size; ++i) {
         char c = text[i];
-        if (c > '$') continue;  // the common case: no blank, no dollar
+        if (c > ',') continue;  // the common case: no blank, dollar or comma
         if (IsBlank(c)) return ParseOther(text);
         dollar |= c == '$';
+        if (c == ',' && comma == std::string_view::npos) comma = i - column;
     }
     AsmLine line;
+    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
     line.Operands = TextArena::Current().Keep(text.substr(column));
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
@@ -91,6 +96,8 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
     line.Operands = TextArena::Current().Keep(operands);
+    size_t comma = Find(operands, ',');
+    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
     line.Column = static_cast<uint8_t>(
         kIndent.size() + (operands.empty() ? width : std::max(width + 1, kMnemonicWidth)));
     line.Barrier = Find(operands, '$') != std::string_view::npos;
@@ -130,7 +137,8 @@ std::string_view SecondOperand(const AsmLine& line) { return SplitOperands(line)
 
 OperandPair SplitOperands(const AsmLine& line) {
     std::string_view operands = line.Operands;
-    size_t comma = Find(operands, ',');
+    size_t comma = line.Comma != kNoComma ? line.Comma
+                   : operands.size() < kNoComma ? std::string_view::npos : Find(operands, ',');
     if (comma == std::string_view::npos) return {operands, {}};
     return {operands.substr(0, comma), operands.substr(comma + 1)};
 }

@@ -26,6 +26,8 @@ struct InstructionUse {
     bool EndsRun = false;  // an unconditional jump or a return: nothing lives past it
 };
 
+constexpr uint8_t kNoComma = UINT8_MAX;  // none, or none within the first 254 characters
+
 struct AsmLine {
     // An instruction's operands, without blanks ("hl,(_I)"); a label's name; the whole text
     // of any other line. Kept in the arena that was current when the line was made.
@@ -33,6 +35,7 @@ struct AsmLine {
     LineKind Kind = LineKind::Other;
     MnemonicId Mnemonic = MnemonicId::None;
     uint8_t Column = 0;    // of an instruction: where its operands begin in its text
+    uint8_t Comma = kNoComma;  // where the first comma stands in the operands
     bool Barrier = false;  // part of code that jumps by a fixed offset, or a line kept as
                            // written: never rewritten
     mutable std::optional<InstructionUse> Use;  // kept by UseOf, which every pass asks
