@@ -182,9 +182,7 @@ private:
             return;
         }
         replacement_.clear();
-        if (rule.Rule->Expand)
-            for (const std::string& line : rule.Rule->Expand(variables))
-                replacement_.push_back(Substitute(line, variables));
+        if (rule.Rule->Expand) rule.Rule->Expand(variables, replacement_);
         for (const PatternLine& line : rule.Replace) {
             SubstituteOperands(line.Operands, variables, operands_);
             replacement_.push_back(MakeInstruction(line.Mnemonic, operands_));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/optimiser/asm_line.h"
 #include "compiler/optimiser/register_use.h"
 
 namespace velmar {
@@ -26,7 +27,7 @@ struct PeepholeRule {
     int SavedBytes;
     bool (*Holds)(const RuleVariables&) = nullptr;  // a further condition on the variables
     // Writes the replacement from the variables where no fixed text can (Replace is empty).
-    std::vector<std::string> (*Expand)(const RuleVariables&) = nullptr;
+    void (*Expand)(const RuleVariables&, std::vector<AsmLine>& lines) = nullptr;
 };
 
 const std::vector<PeepholeRule>& PeepholeRules();

@@ -63,25 +63,27 @@ bool BytePowerOfTwo(const RuleVariables& variables) {
 
 // HL = HL * #1, the multiplier's bits from the top: a doubling for each bit below the top,
 // an add of the first HL (kept in DE) for each one among them.
-std::vector<std::string> ProductByShifts(const RuleVariables& variables) {
+void ProductByShifts(const RuleVariables& variables, std::vector<AsmLine>& lines) {
     long value = 0;
     Multiplier(variables[1], value);
     int top = 15;
     while (!(value >> top & 1)) --top;
-    std::vector<std::string> lines;
-    if (value & ((1L << top) - 1)) lines = {"ld d,h", "ld e,l"};
-    for (int bit = top - 1; bit >= 0; --bit) {
-        lines.push_back("add hl,hl");
-        if (value >> bit & 1) lines.push_back("add hl,de");
+    if (value & ((1L << top) - 1)) {
+        lines.push_back(MakeInstruction(MnemonicId::Ld, "d,h"));
+        lines.push_back(MakeInstruction(MnemonicId::Ld, "e,l"));
     }
-    return lines;
+    const AsmLine doubling = MakeInstruction(MnemonicId::Add, "hl,hl");
+    const AsmLine adding = MakeInstruction(MnemonicId::Add, "hl,de");
+    for (int bit = top - 1; bit >= 0; --bit) {
+        lines.push_back(doubling);
+        if (value >> bit & 1) lines.push_back(adding);
+    }
 }
 
 // HL = %2 * #1, the constant having come first.
-std::vector<std::string> OperandTimesConstant(const RuleVariables& variables) {
-    std::vector<std::string> lines = {"ld hl,%2"};
-    for (std::string& line : ProductByShifts(variables)) lines.push_back(std::move(line));
-    return lines;
+void OperandTimesConstant(const RuleVariables& variables, std::vector<AsmLine>& lines) {
+    lines.push_back(MakeInstruction(MnemonicId::Ld, "hl," + std::string(variables[2])));
+    ProductByShifts(variables, lines);
 }
 
 bool ShortProductOfCall(const RuleVariables& variables) { return ProductFits(variables, 10); }

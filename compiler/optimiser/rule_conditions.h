@@ -19,8 +19,8 @@ bool BytePowerOfTwo(const RuleVariables& variables);     // #1 one of 2, 4, ...,
 bool ShortProductOfCall(const RuleVariables& variables);
 bool ShortProductOfRow(const RuleVariables& variables);
 
-// HL = HL * #1 in shifts and adds; HL = %2 * #1 likewise.
-std::vector<std::string> ProductByShifts(const RuleVariables& variables);
-std::vector<std::string> OperandTimesConstant(const RuleVariables& variables);
+// HL = HL * #1 in shifts and adds; HL = %2 * #1 likewise. Added to `lines`.
+void ProductByShifts(const RuleVariables& variables, std::vector<AsmLine>& lines);
+void OperandTimesConstant(const RuleVariables& variables, std::vector<AsmLine>& lines);
 
 }  // namespace velmar

@@ -79,12 +79,4 @@ void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, st
     }
 }
 
-AsmLine Substitute(std::string_view pattern, const RuleVariables& bound) {
-    size_t blank = pattern.find(' ');
-    if (blank == std::string_view::npos) return MakeInstruction(pattern, "");
-    std::string operands;
-    SubstituteOperands(pattern.substr(blank + 1), bound, operands);
-    return MakeInstruction(pattern.substr(0, blank), operands);
-}
-
 }  // namespace velmar

@@ -37,9 +37,7 @@ bool NamesVariable(std::string_view pattern);
 // before must bind the same text again.
 bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound);
 
-// The pattern's variables replaced by their texts. A mnemonic names no variable.
-AsmLine Substitute(std::string_view pattern, const RuleVariables& bound);
-// The same for a pattern's operands alone, written to `operands`.
+// The operands of a pattern with its variables replaced by their texts, written to `operands`.
 void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, std::string& operands);
 
 }  // namespace velmar
