@@ -56,6 +56,25 @@ bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet p
     return true;
 }
 
+// A load or store other than a reload: what it writes, a register or memory, is forgotten,
+// and a store of HL or DE to a variable makes the pair known to hold it.
+void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegisters, Known& known) {
+    if (to.front() != '(') {
+        if (toRegisters & kRegHL) known.Hl = {};
+        if (toRegisters & kRegDE) known.De = {};
+        return;
+    }
+    if (toRegisters != 0) {
+        known.Forget();
+        return;
+    }
+    if (to == from || to.size() <= 2) return;
+    if (known.Hl == to) known.Hl = {};
+    if (known.De == to) known.De = {};
+    if (from == "hl") known.Hl = to;
+    if (from == "de") known.De = to;
+}
+
 void Follow(const AsmLine& line, Known& known) {
     if (line.Mnemonic == MnemonicId::Ex && line.Operands == "de,hl") {
         std::swap(known.Hl, known.De);
@@ -63,15 +82,6 @@ void Follow(const AsmLine& line, Known& known) {
     }
     if (WritesMemoryAnywhere(line)) known.Forget();
     InstructionUse use = UseOf(line);
-    if (line.Mnemonic == MnemonicId::Ld) {
-        auto [variable, from] = SplitOperands(line);
-        if (variable != from && IsVariable(variable)) {
-            if (known.Hl == variable) known.Hl = {};
-            if (known.De == variable) known.De = {};
-            if (from == "hl") known.Hl = variable;
-            if (from == "de") known.De = variable;
-        }
-    }
     if (use.Writes & kRegHL) known.Hl = {};
     if (use.Writes & kRegDE) known.De = {};
     if (use.Reads == kEveryRegister) known.Forget();
@@ -87,13 +97,19 @@ bool DropKnownReloads(std::vector<AsmLine>& lines) {
         const AsmLine& line = lines[at];
         bool load = line.Kind == LineKind::Instruction && !line.Barrier &&
                     line.Mnemonic == MnemonicId::Ld;
-        RegisterSet pair = load ? OperandRegisters(FirstOperand(line)) : 0;
-        if ((pair == kRegHL || pair == kRegDE) && IsVariable(SecondOperand(line))) {
-            changed |= Reload(lines, at, kept, pair, known);
-            continue;
+        auto [to, from] = load ? SplitOperands(line) : OperandPair{};
+        if (load && !to.empty() && !from.empty()) {
+            RegisterSet pair = OperandRegisters(to);
+            if ((pair == kRegHL || pair == kRegDE) && IsVariable(from)) {
+                changed |= Reload(lines, at, kept, pair, known);
+                continue;
+            }
+            FollowLoad(to, from, pair, known);
+        } else if (line.Kind == LineKind::Label || line.Barrier || load) {
+            known.Forget();  // a load without both operands reads every register
+        } else {
+            Follow(line, known);
         }
-        if (line.Kind == LineKind::Label || line.Barrier) known.Forget();
-        else Follow(line, known);
         if (kept != at) lines[kept] = std::move(lines[at]);
         ++kept;
     }
