@@ -23,7 +23,7 @@ bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end
 
 AsmLine Other(std::string_view text, bool barrier) {
     AsmLine line;
-    line.Operands = TextArena::Current().Keep(text);
+    line.Text = line.Operands = TextArena::Current().Keep(text);
     size_t comma = Find(text, ',');
     line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
     line.Barrier = barrier;
@@ -57,10 +57,10 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
     }
     AsmLine line;
     line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
-    line.Operands = TextArena::Current().Keep(text.substr(column));
+    line.Text = TextArena::Current().Keep(text);
+    line.Operands = line.Text.substr(column);
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
-    line.Column = static_cast<uint8_t>(column);
     line.Barrier = barrier || dollar;
     return line;
 }
@@ -86,20 +86,25 @@ AsmLine ParseAsmLine(const OutputLine& output, bool barrier) {
 AsmLine MakeLabel(std::string_view name) {
     AsmLine line;
     line.Kind = LineKind::Label;
-    line.Operands = TextArena::Current().Keep(name);
+    line.Text = line.Operands = TextArena::Current().Keep(name);
     return line;
 }
 
 AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
-    size_t width = MnemonicName(mnemonic).size();
+    std::string_view name = MnemonicName(mnemonic);
+    size_t column = kIndent.size() +
+                    (operands.empty() ? name.size() : std::max(name.size() + 1, kMnemonicWidth));
+    char* text = TextArena::Current().Allocate(column + operands.size());
+    std::memset(text, ' ', column);
+    std::memcpy(text + kIndent.size(), name.data(), name.size());
+    std::memcpy(text + column, operands.data(), operands.size());
     AsmLine line;
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
-    line.Operands = TextArena::Current().Keep(operands);
+    line.Text = {text, column + operands.size()};
+    line.Operands = line.Text.substr(column);
     size_t comma = Find(operands, ',');
     line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
-    line.Column = static_cast<uint8_t>(
-        kIndent.size() + (operands.empty() ? width : std::max(width + 1, kMnemonicWidth)));
     line.Barrier = Find(operands, '$') != std::string_view::npos;
     return line;
 }
@@ -111,25 +116,6 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
     text.append(mnemonic);
     if (!operands.empty()) text.append(std::max(mnemonic.size() + 1, kMnemonicWidth) - mnemonic.size(), ' ');
     return ParseAsmLine(text.append(operands));
-}
-
-void WriteText(const AsmLine& line, std::string& text) {
-    if (line.Kind != LineKind::Instruction) {
-        text.assign(line.Operands);
-        return;
-    }
-    std::string_view name = MnemonicName(line.Mnemonic);
-    text.resize(line.Column + line.Operands.size());
-    char* out = text.data();
-    std::memset(out, ' ', line.Column);
-    std::memcpy(out + kIndent.size(), name.data(), name.size());
-    std::memcpy(out + line.Column, line.Operands.data(), line.Operands.size());
-}
-
-std::string TextOf(const AsmLine& line) {
-    std::string text;
-    WriteText(line, text);
-    return text;
 }
 
 std::string_view FirstOperand(const AsmLine& line) { return SplitOperands(line).First; }

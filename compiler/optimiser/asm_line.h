@@ -1,7 +1,7 @@
 // One line of generated code as the optimiser sees it: a label, an instruction split into
-// mnemonic and operands, or a line it passes through as written. A line keeps its parts, not
-// its text: the generator writes every instruction as six blanks, the mnemonic, blanks up to
-// a column and the operands, so the parts and that column give the text back exactly.
+// mnemonic and operands, or a line it passes through as written. A line is a few plain
+// words: views of its text, which the optimiser's arena holds, and the parts of it that the
+// rules compare.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +29,13 @@ struct InstructionUse {
 constexpr uint8_t kNoComma = UINT8_MAX;  // none, or none within the first 254 characters
 
 struct AsmLine {
-    // An instruction's operands, without blanks ("hl,(_I)"); a label's name; the whole text
-    // of any other line. Kept in the arena that was current when the line was made.
+    // The line as written, without its line end, kept in the arena that was current when the
+    // line was made; and of it, an instruction's operands, without blanks ("hl,(_I)"), a
+    // label's name, or the whole of any other line.
+    std::string_view Text;
     std::string_view Operands;
     LineKind Kind = LineKind::Other;
     MnemonicId Mnemonic = MnemonicId::None;
-    uint8_t Column = 0;    // of an instruction: where its operands begin in its text
     uint8_t Comma = kNoComma;  // where the first comma stands in the operands
     bool Barrier = false;  // part of code that jumps by a fixed offset, or a line kept as
                            // written: never rewritten
@@ -54,9 +55,7 @@ AsmLine MakeLabel(std::string_view name);
 AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands);
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands);
 
-// The line's text, without its line end, into `text`.
-void WriteText(const AsmLine& line, std::string& text);
-std::string TextOf(const AsmLine& line);
+inline std::string TextOf(const AsmLine& line) { return std::string(line.Text); }
 
 // The first and second operand ("hl" and "(_I)" of "hl,(_I)"); empty when absent.
 std::string_view FirstOperand(const AsmLine& line);

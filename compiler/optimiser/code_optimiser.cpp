@@ -93,7 +93,7 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
 void CodeOptimiser::Pass(AsmLine&& line) {
     FollowLimit(line);
     if (openLoops_.empty()) {
-        WriteText(line, output_.Text);
+        output_.Text.assign(line.Text);
         next_->Line(output_);
         return;
     }

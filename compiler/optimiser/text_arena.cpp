@@ -15,15 +15,20 @@ thread_local TextArena* current = nullptr;
 
 std::string_view TextArena::Keep(std::string_view text) {
     if (text.empty()) return {};
-    if (blocks_.empty() || used_ + text.size() > size_) {
-        size_ = std::max(kBlockSize, text.size());
+    char* kept = Allocate(text.size());
+    std::memcpy(kept, text.data(), text.size());
+    return {kept, text.size()};
+}
+
+char* TextArena::Allocate(size_t size) {
+    if (blocks_.empty() || used_ + size > size_) {
+        size_ = std::max(kBlockSize, size);
         blocks_.push_back(std::make_unique<char[]>(size_));
         used_ = 0;
     }
-    char* kept = blocks_.back().get() + used_;
-    std::memcpy(kept, text.data(), text.size());
-    used_ += text.size();
-    return {kept, text.size()};
+    char* room = blocks_.back().get() + used_;
+    used_ += size;
+    return room;
 }
 
 void TextArena::Clear() {

@@ -22,6 +22,8 @@ public:
 
     // A copy of `text` that stays until Clear.
     std::string_view Keep(std::string_view text);
+    // Room for `size` characters, to be written, that stays until Clear.
+    char* Allocate(size_t size);
     // Every text kept goes; the first block stays for the texts to come.
     void Clear();
 
