@@ -97,7 +97,7 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     char* text = TextArena::Current().Allocate(column + operands.size());
     std::memset(text, ' ', column);
     std::memcpy(text + kIndent.size(), name.data(), name.size());
-    std::memcpy(text + column, operands.data(), operands.size());
+    if (!operands.empty()) std::memcpy(text + column, operands.data(), operands.size());
     AsmLine line;
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;

@@ -141,7 +141,7 @@ public:
             const std::vector<uint16_t>& ending = tree.Ending(node);
             candidates_.insert(candidates_.end(), ending.begin(), ending.end());
         }
-        std::sort(candidates_.begin(), candidates_.end());
+        if (candidates_.size() > 1) std::sort(candidates_.begin(), candidates_.end());
         for (uint16_t index : candidates_) {
             const CompiledRule& rule = tree.Rule(index);
             if (!OperandsMatch(rule, lines, at)) continue;
