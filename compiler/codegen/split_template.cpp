@@ -37,7 +37,8 @@ void FindInstruction(SplitLine& split) {
     size_t end = first.find(' ', indent);
     size_t column = end == std::string::npos ? first.size() : first.find_first_not_of(' ', end);
     if (column == std::string::npos) column = first.size();
-    split.Mnemonic = MnemonicOf(std::string_view(first).substr(indent, std::min(end, first.size()) - indent));
+    size_t width = std::min(end, first.size()) - indent;
+    split.Mnemonic = MnemonicOf(std::string_view(first).substr(indent, width));
     split.Column = static_cast<uint8_t>(column);
 }
 

@@ -19,13 +19,17 @@ size_t Find(std::string_view text, char wanted) {
     return std::string_view::npos;
 }
 
+// Where a line keeps the position of its first comma.
+uint8_t CommaAt(size_t position) {
+    return position < kNoComma ? static_cast<uint8_t>(position) : kNoComma;
+}
+
 bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end(), IsBlank); }
 
 AsmLine Other(std::string_view text, bool barrier) {
     AsmLine line;
     line.Text = line.Operands = TextArena::Current().Keep(text);
-    size_t comma = Find(text, ',');
-    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
+    line.Comma = CommaAt(Find(text, ','));
     line.Barrier = barrier;
     return line;
 }
@@ -56,7 +60,7 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
         if (c == ',' && comma == std::string_view::npos) comma = i - column;
     }
     AsmLine line;
-    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
+    line.Comma = CommaAt(comma);
     line.Text = TextArena::Current().Keep(text);
     line.Operands = line.Text.substr(column);
     line.Kind = LineKind::Instruction;
@@ -103,8 +107,7 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     line.Mnemonic = mnemonic;
     line.Text = {text, column + operands.size()};
     line.Operands = line.Text.substr(column);
-    size_t comma = Find(operands, ',');
-    line.Comma = comma < kNoComma ? static_cast<uint8_t>(comma) : kNoComma;
+    line.Comma = CommaAt(Find(operands, ','));
     line.Barrier = Find(operands, '$') != std::string_view::npos;
     return line;
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "compiler/codegen/mnemonic.h"
 #include "compiler/codegen/op_catalogue.h"
 #include "compiler/codegen/output_stage.h"
-#include "compiler/codegen/mnemonic.h"
 #include "compiler/optimiser/text_arena.h"
 
 namespace velmar {
@@ -26,7 +26,9 @@ struct InstructionUse {
     bool EndsRun = false;  // an unconditional jump or a return: nothing lives past it
 };
 
-constexpr uint8_t kNoComma = UINT8_MAX;  // none, or none within the first 254 characters
+// No comma among the operands, or the first one stands past what a byte counts: then
+// SplitOperands looks for it.
+constexpr uint8_t kNoComma = UINT8_MAX;
 
 struct AsmLine {
     // The line as written, without its line end, kept in the arena that was current when the

@@ -1,6 +1,6 @@
-// Where the optimiser's lines keep their texts. A line holds a view of its operands, so it
-// is copied and moved as a few plain words; the texts themselves are kept in blocks that
-// the optimiser empties whenever it holds no line.
+// Where the optimiser's lines keep their texts. A line holds views of its text, so it is
+// copied and moved as a few plain words; the texts themselves are kept in blocks that the
+// optimiser empties whenever it holds no line.
 //
 // Lines are made by many small passes. Rather than hand each of them the arena, the
 // optimiser makes its arena the current one while it works (Scope). Lines made outside any
