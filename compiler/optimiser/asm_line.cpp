@@ -117,7 +117,8 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
     if (id != MnemonicId::None && !HasBlank(operands)) return MakeInstruction(id, operands);
     std::string text(kIndent);
     text.append(mnemonic);
-    if (!operands.empty()) text.append(std::max(mnemonic.size() + 1, kMnemonicWidth) - mnemonic.size(), ' ');
+    if (!operands.empty())
+        text.append(std::max(mnemonic.size() + 1, kMnemonicWidth) - mnemonic.size(), ' ');
     return ParseAsmLine(text.append(operands));
 }
 

@@ -65,11 +65,13 @@ public:
 private:
     void Add(const PeepholeRule& rule) {
         if (rule.Match.size() > kLongestPattern || rule.Match.empty())
-            throw std::logic_error(std::string("peephole rule of no or too many lines: ") + rule.Name);
+            throw std::logic_error(std::string("peephole rule of no or too many lines: ") +
+                                   rule.Name);
         CompiledRule entry{&rule, {}, {}, {}, false};
         for (const char* line : rule.Match) entry.Match.push_back(SplitPattern(line));
         for (const char* line : rule.Replace) entry.Replace.push_back(SplitPattern(line));
-        entry.Fixed = !rule.Expand && std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
+        entry.Fixed = !rule.Expand &&
+                      std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
         if (entry.Fixed)
             for (const PatternLine& line : entry.Replace)
                 entry.FixedReplacement.push_back(MakeInstruction(line.Mnemonic, line.Operands));
@@ -127,7 +129,6 @@ public:
     // Tries the rules whose mnemonics match at `at` in table order; the first whose
     // operands match and whose conditions hold rewrites.
     Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun) {
-        const RuleTree& tree = tree_;
         Attempt attempt;
         candidates_.clear();
         uint16_t node = 0;
@@ -136,14 +137,14 @@ public:
             if (at + i >= lines.size()) break;
             MnemonicId mnemonic = MatchableMnemonic(lines[at + i]);
             if (mnemonic == MnemonicId::None) break;
-            node = tree.Child(node, mnemonic);
+            node = tree_.Child(node, mnemonic);
             if (node == 0) break;
-            const std::vector<uint16_t>& ending = tree.Ending(node);
+            const std::vector<uint16_t>& ending = tree_.Ending(node);
             candidates_.insert(candidates_.end(), ending.begin(), ending.end());
         }
         if (candidates_.size() > 1) std::sort(candidates_.begin(), candidates_.end());
         for (uint16_t index : candidates_) {
-            const CompiledRule& rule = tree.Rule(index);
+            const CompiledRule& rule = tree_.Rule(index);
             if (!OperandsMatch(rule, lines, at)) continue;
             const RuleVariables& variables = bound_.Variables();
             if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;

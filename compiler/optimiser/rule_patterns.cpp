@@ -65,7 +65,8 @@ bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings
     return o == operands.size();
 }
 
-void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, std::string& operands) {
+void SubstituteOperands(std::string_view pattern, const RuleVariables& bound,
+                        std::string& operands) {
     operands.clear();
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (size_t used = ByteOf(pattern, i, bound, operands)) {

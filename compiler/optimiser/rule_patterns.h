@@ -38,6 +38,7 @@ bool NamesVariable(std::string_view pattern);
 bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound);
 
 // The operands of a pattern with its variables replaced by their texts, written to `operands`.
-void SubstituteOperands(std::string_view pattern, const RuleVariables& bound, std::string& operands);
+void SubstituteOperands(std::string_view pattern, const RuleVariables& bound,
+                        std::string& operands);
 
 }  // namespace velmar

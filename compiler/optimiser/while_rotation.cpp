@@ -59,7 +59,8 @@ void OptimiseLastRun(std::vector<AsmLine>& lines) {
 bool CopyTestBehindBody(std::vector<AsmLine>& lines, size_t head) {
     size_t jump = TestJump(lines, head);
     if (jump == 0) return false;
-    std::string body = std::string(lines[head].Operands) + "_0";  // ">=" numbers its local labels from 1
+    // ">=" numbers its local labels from 1
+    std::string body = std::string(lines[head].Operands) + "_0";
     std::vector<AsmLine> test(lines.begin() + head + 1, lines.begin() + jump);
     std::string back = Opposite(FirstOperand(lines[jump])) + "," + body;
     lines.pop_back();  // the jump to the head
