@@ -50,7 +50,10 @@ bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet p
         return false;
     }
     bool toHl = pair == kRegHL;
-    if (kept == at) lines.insert(lines.begin() + at + 1, AsmLine()), ++at;
+    if (kept == at) {
+        lines.insert(lines.begin() + at + 1, AsmLine());
+        ++at;
+    }
     lines[kept++] = MakeInstruction(MnemonicId::Ld, toHl ? "h,d" : "d,h");
     lines[kept++] = MakeInstruction(MnemonicId::Ld, toHl ? "l,e" : "e,l");
     return true;
