@@ -22,14 +22,10 @@ bool IsVariable(std::string_view operand) {
     return operand.size() > 2 && operand.front() == '(' && OperandRegisters(operand) == 0;
 }
 
-// Only a store of a variable's own name writes it: variables never overlap. A store through
-// a register may write anywhere (an index out of range), as may a routine.
+// Of the instructions other than loads (FollowLoad): a routine or a block copy may write
+// any variable.
 bool WritesMemoryAnywhere(const AsmLine& line) {
     MnemonicId m = line.Mnemonic;
-    if (m == MnemonicId::Ld) {
-        std::string_view to = FirstOperand(line);
-        return !to.empty() && to.front() == '(' && OperandRegisters(to) != 0;
-    }
     return m == MnemonicId::Call || m == MnemonicId::Ldir || m == MnemonicId::Rst;
 }
 
@@ -60,8 +56,11 @@ bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet p
 }
 
 // A load or store other than a reload: what it writes, a register or memory, is forgotten,
-// and a store of HL or DE to a variable makes the pair known to hold it.
-void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegisters, Known& known) {
+// and a store of HL or DE to a variable makes the pair known to hold it. Only a store of a
+// variable's own name writes it: variables never overlap. A store through a register may
+// write anywhere (an index out of range).
+void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegisters,
+                Known& known) {
     if (to.front() != '(') {
         if (toRegisters & kRegHL) known.Hl = {};
         if (toRegisters & kRegDE) known.De = {};
@@ -71,7 +70,7 @@ void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegist
         known.Forget();
         return;
     }
-    if (to == from || to.size() <= 2) return;
+    if (to == from || !IsVariable(to)) return;
     if (known.Hl == to) known.Hl = {};
     if (known.De == to) known.De = {};
     if (from == "hl") known.Hl = to;
