@@ -22,15 +22,30 @@ bool Multiplier(std::string_view text, long& value) {
     return DecimalValue(text, value) && value <= 65535;
 }
 
+// HL = HL * value (from 1), the multiplier's bits from the top: a doubling for each bit
+// below the top, an add of the first HL (kept in DE) for each one among them. `write` is
+// given each line: the copy to DE (only when some add needs it), a doubling or an add.
+enum class ProductStep { CopyToDE, Double, Add };
+
+template <typename Write>
+void WalkProduct(long value, Write write) {
+    int top = 15;
+    while (!(value >> top & 1)) --top;
+    if (value & ((1L << top) - 1)) write(ProductStep::CopyToDE);
+    for (int bit = top - 1; bit >= 0; --bit) {
+        write(ProductStep::Double);
+        if (value >> bit & 1) write(ProductStep::Add);
+    }
+}
+
 // The product by shifts serves multipliers from 2 on while its one-byte instructions fit
 // in the bytes of the lines it replaces.
 bool ProductFits(const RuleVariables& variables, size_t bytes) {
     long value = 0;
     if (!Multiplier(variables[1], value) || value < 2) return false;
-    int top = 15;
-    while (!(value >> top & 1)) --top;
-    size_t lines = value & ((1L << top) - 1) ? 2 : 0;  // counted as ProductByShifts writes
-    for (int bit = top - 1; bit >= 0; --bit) lines += 1 + (value >> bit & 1);
+    size_t lines = 0;
+    WalkProduct(value,
+                [&lines](ProductStep step) { lines += step == ProductStep::CopyToDE ? 2 : 1; });
     return lines <= bytes;
 }
 
@@ -61,23 +76,21 @@ bool BytePowerOfTwo(const RuleVariables& variables) {
            (value & (value - 1)) == 0;
 }
 
-// HL = HL * #1, the multiplier's bits from the top: a doubling for each bit below the top,
-// an add of the first HL (kept in DE) for each one among them.
 void ProductByShifts(const RuleVariables& variables, std::vector<AsmLine>& lines) {
     long value = 0;
     Multiplier(variables[1], value);
-    int top = 15;
-    while (!(value >> top & 1)) --top;
-    if (value & ((1L << top) - 1)) {
-        lines.push_back(MakeInstruction(MnemonicId::Ld, "d,h"));
-        lines.push_back(MakeInstruction(MnemonicId::Ld, "e,l"));
-    }
     const AsmLine doubling = MakeInstruction(MnemonicId::Add, "hl,hl");
     const AsmLine adding = MakeInstruction(MnemonicId::Add, "hl,de");
-    for (int bit = top - 1; bit >= 0; --bit) {
-        lines.push_back(doubling);
-        if (value >> bit & 1) lines.push_back(adding);
-    }
+    WalkProduct(value, [&](ProductStep step) {
+        switch (step) {
+        case ProductStep::CopyToDE:
+            lines.push_back(MakeInstruction(MnemonicId::Ld, "d,h"));
+            lines.push_back(MakeInstruction(MnemonicId::Ld, "e,l"));
+            break;
+        case ProductStep::Double: lines.push_back(doubling); break;
+        case ProductStep::Add: lines.push_back(adding); break;
+        }
+    });
 }
 
 // HL = %2 * #1, the constant having come first.
