@@ -24,6 +24,12 @@ uint8_t CommaAt(size_t position) {
     return position < kNoComma ? static_cast<uint8_t>(position) : kNoComma;
 }
 
+// Where the generator's layout begins the operands: the mnemonic padded to six columns.
+size_t OperandColumn(std::string_view mnemonic, std::string_view operands) {
+    if (operands.empty()) return kIndent.size() + mnemonic.size();
+    return kIndent.size() + std::max(mnemonic.size() + 1, kMnemonicWidth);
+}
+
 bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end(), IsBlank); }
 
 AsmLine Other(std::string_view text, bool barrier) {
@@ -96,8 +102,7 @@ AsmLine MakeLabel(std::string_view name) {
 
 AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     std::string_view name = MnemonicName(mnemonic);
-    size_t column = kIndent.size() +
-                    (operands.empty() ? name.size() : std::max(name.size() + 1, kMnemonicWidth));
+    size_t column = OperandColumn(name, operands);
     char* text = TextArena::Current().Allocate(column + operands.size());
     std::memset(text, ' ', column);
     std::memcpy(text + kIndent.size(), name.data(), name.size());
@@ -115,10 +120,8 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
 AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
     MnemonicId id = MnemonicOf(mnemonic);
     if (id != MnemonicId::None && !HasBlank(operands)) return MakeInstruction(id, operands);
-    std::string text(kIndent);
-    text.append(mnemonic);
-    if (!operands.empty())
-        text.append(std::max(mnemonic.size() + 1, kMnemonicWidth) - mnemonic.size(), ' ');
+    std::string text(OperandColumn(mnemonic, operands), ' ');
+    text.replace(kIndent.size(), mnemonic.size(), mnemonic);
     return ParseAsmLine(text.append(operands));
 }
 

@@ -109,8 +109,10 @@ void CodeOptimiser::CloseLoops() {
         OpenLoop loop = openLoops_.back();
         std::string_view head = held_[loop.Head].Operands;
         std::string_view target = last.Operands;
-        if (!loop.While && target.substr(0, 3) == "nc,") target.remove_prefix(3);
-        else if (!loop.While) return;
+        if (!loop.While) {
+            if (target.substr(0, 3) != "nc,") return;
+            target.remove_prefix(3);
+        }
         if (last.Mnemonic != MnemonicId::Jp || target != head) return;
         if (loop.While) CopyTestBehindBody(held_, loop.Head);
         else if (KeepCounterInBC(held_, loop.Head, loop.Limit))

@@ -55,8 +55,7 @@ InstructionUse JumpUse(const AsmLine& line) {
         return IsGeneratedLabel(first) ? InstructionUse{0, 0, true} : InstructionUse{kEveryRegister, 0};
     RegisterSet flag = first == "c" || first == "nc" ? kFlagCarry
                        : first == "z" || first == "nz" ? kFlagZero : kFlagsOther;
-    return IsGeneratedLabel(second) ? InstructionUse{flag, 0}
-                                                 : InstructionUse{kEveryRegister, 0};
+    return IsGeneratedLabel(second) ? InstructionUse{flag, 0} : InstructionUse{kEveryRegister, 0};
 }
 
 // ld: the destination is written (or, as memory, its address read); the source read.
