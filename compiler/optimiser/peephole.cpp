@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -51,15 +52,25 @@ public:
         TextArena::Scope scope(texts_);  // the fixed replacements' texts, for every thread
         const std::vector<PeepholeRule>& rules = PeepholeRules();
         rules_.reserve(rules.size());
+        NewNode(0);
         for (const PeepholeRule& rule : rules) Add(rule);
+        // A parent's number is below its children's.
+        for (size_t node = 1; node < matching_.size(); ++node) {
+            const std::vector<uint16_t>& before = matching_[parents_[node]];
+            std::vector<uint16_t> ending = std::move(matching_[node]);
+            matching_[node].clear();
+            std::merge(before.begin(), before.end(), ending.begin(), ending.end(),
+                       std::back_inserter(matching_[node]));
+        }
     }
 
     const CompiledRule& Rule(uint16_t index) const { return rules_[index]; }
     uint16_t Child(uint16_t node, MnemonicId mnemonic) const {
         return children_[node][static_cast<size_t>(mnemonic)];
     }
-    // The rules whose last line the node stands for, in table order.
-    const std::vector<uint16_t>& Ending(uint16_t node) const { return ending_[node]; }
+    // In table order, the rules whose mnemonics match along the path to the node: those
+    // whose last line it or a node before it stands for.
+    const std::vector<uint16_t>& Matching(uint16_t node) const { return matching_[node]; }
     size_t Longest() const { return longest_; }
 
 private:
@@ -75,32 +86,33 @@ private:
         if (entry.Fixed)
             for (const PatternLine& line : entry.Replace)
                 entry.FixedReplacement.push_back(MakeInstruction(line.Mnemonic, line.Operands));
-        if (children_.empty()) NewNode();
         uint16_t node = 0;
         for (const PatternLine& line : entry.Match) {
             size_t column = static_cast<size_t>(line.Mnemonic);
             if (children_[node][column] == 0) {
-                uint16_t child = NewNode();  // may move the table
+                uint16_t child = NewNode(node);  // may move the table
                 children_[node][column] = child;
             }
             node = children_[node][column];
         }
-        ending_[node].push_back(static_cast<uint16_t>(rules_.size()));
+        matching_[node].push_back(static_cast<uint16_t>(rules_.size()));  // ending there
         longest_ = std::max(longest_, entry.Match.size());
         rules_.push_back(std::move(entry));
     }
 
-    uint16_t NewNode() {
+    uint16_t NewNode(uint16_t parent) {
         children_.emplace_back();
         children_.back().fill(0);
-        ending_.emplace_back();
+        parents_.push_back(parent);
+        matching_.emplace_back();
         return static_cast<uint16_t>(children_.size() - 1);
     }
 
     TextArena texts_;
     std::vector<CompiledRule> rules_;
-    std::vector<std::array<uint16_t, kMnemonics>> children_;
-    std::vector<std::vector<uint16_t>> ending_;
+    std::vector<std::array<uint16_t, kMnemonics>> children_;  // 0: none (the root is no child)
+    std::vector<uint16_t> parents_;
+    std::vector<std::vector<uint16_t>> matching_;
     size_t longest_ = 0;
 };
 
@@ -109,55 +121,50 @@ const RuleTree& Rules() {
     return tree;
 }
 
-// The mnemonic a rule may match at a line: None for a label, a barrier or any other line.
-MnemonicId MatchableMnemonic(const AsmLine& line) {
-    return line.Kind == LineKind::Instruction && !line.Barrier ? line.Mnemonic : MnemonicId::None;
-}
-
 // What trying the rules at a line found.
 struct Attempt {
     bool Rewrote = false;
-    size_t Matched = 0, Written = 0;  // the lines replaced and those written in their place
-    bool NeedsDeadRegister = false;   // a rule matched, but a register it must free is read
-    size_t Reach = 1;  // the lines from `at` on that the rules looked at
+    bool NeedsDeadRegister = false;  // a rule matched, but a register it must free is read
+    size_t Reach = 1;  // the lines from the next one on that the rules looked at
+};
+
+// The lines still to try, as DeadAfter reads them.
+struct PendingLines {
+    const RunLines& Run;
+    size_t size() const { return Run.Pending(); }
+    const AsmLine& operator[](size_t ahead) const { return Run.Ahead(ahead); }
 };
 
 class Matcher {
 public:
     explicit Matcher(std::vector<std::string>* fired) : tree_(Rules()), fired_(fired) {}
 
-    // Tries the rules whose mnemonics match at `at` in table order; the first whose
-    // operands match and whose conditions hold rewrites.
-    Attempt RewriteAt(RunLines& lines, size_t at, bool endsRun) {
+    // Tries the rules whose mnemonics match at the next line in table order; the first
+    // whose operands match and whose conditions hold rewrites.
+    Attempt RewriteAt(RunLines& lines, bool endsRun) {
         Attempt attempt;
-        candidates_.clear();
-        uint16_t node = 0;
+        uint16_t node = 0, reached = 0;
         for (size_t i = 0;; ++i) {
             attempt.Reach = i + 1;
-            if (at + i >= lines.size()) break;
-            MnemonicId mnemonic = MatchableMnemonic(lines[at + i]);
-            if (mnemonic == MnemonicId::None) break;
-            node = tree_.Child(node, mnemonic);
+            if (i >= lines.Pending()) break;
+            node = tree_.Child(node, lines.MatchableAhead(i));  // none for MnemonicId::None
             if (node == 0) break;
-            const std::vector<uint16_t>& ending = tree_.Ending(node);
-            candidates_.insert(candidates_.end(), ending.begin(), ending.end());
+            reached = node;
         }
-        if (candidates_.size() > 1) std::sort(candidates_.begin(), candidates_.end());
-        for (uint16_t index : candidates_) {
+        for (uint16_t index : tree_.Matching(reached)) {
             const CompiledRule& rule = tree_.Rule(index);
-            if (!OperandsMatch(rule, lines, at)) continue;
+            if (!OperandsMatch(rule, lines)) continue;
             const RuleVariables& variables = bound_.Variables();
             if (rule.Rule->Holds && !rule.Rule->Holds(variables)) continue;
-            size_t end = at + rule.Match.size();
-            if (rule.Rule->DeadAfter && !DeadAfter(lines, end, rule.Rule->DeadAfter, endsRun)) {
+            size_t matched = rule.Match.size();
+            if (rule.Rule->DeadAfter &&
+                !DeadAfter(PendingLines{lines}, matched, rule.Rule->DeadAfter, endsRun)) {
                 attempt.NeedsDeadRegister = true;
                 continue;
             }
             WriteReplacement(rule, variables);
             attempt.Rewrote = true;
-            attempt.Matched = rule.Match.size();
-            attempt.Written = replacement_.size();
-            lines.Replace(at, rule.Match.size(), replacement_);
+            lines.Replace(matched, replacement_, tree_.Longest());
             if (fired_) fired_->push_back(rule.Rule->Name);
             return attempt;
         }
@@ -165,11 +172,11 @@ public:
     }
 
 private:
-    bool OperandsMatch(const CompiledRule& rule, const RunLines& lines, size_t at) {
+    bool OperandsMatch(const CompiledRule& rule, const RunLines& lines) {
         bound_.Clear();
         for (size_t i = 0; i < rule.Match.size(); ++i) {
             const PatternLine& pattern = rule.Match[i];
-            std::string_view operands = lines[at + i].Operands;
+            std::string_view operands = lines.Ahead(i).Operands;
             if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
                                   : pattern.Operands != operands)
                 return false;
@@ -193,7 +200,6 @@ private:
     const RuleTree& tree_;
     std::vector<std::string>* fired_;
     Bindings bound_;
-    std::vector<uint16_t> candidates_;
     std::vector<AsmLine> replacement_;
     std::string operands_;
 };
@@ -205,32 +211,21 @@ private:
 // A line where no rule matched is settled as long as the lines the rules looked at stay as
 // they are; only the others are tried again, which finds exactly what trying all would.
 void RunPeephole(std::vector<AsmLine>& lines, bool endsRun, std::vector<std::string>* fired) {
-    const size_t longest = Rules().Longest();
     RunLines run(std::move(lines));
-    std::vector<uint8_t> settled(run.size(), 0);  // the lines a settled one depends on, or 0
     Matcher matcher(fired);
-    bool rewritten = true;
-    while (rewritten) {
-        rewritten = false;
-        size_t at = 0;
-        while (at < run.size()) {
-            if (settled[at]) {
-                ++at;
+    for (;;) {
+        bool rewritten = false;
+        while (run.Pending() != 0) {
+            if (run.NextSettled()) {
+                run.Skip();
                 continue;
             }
-            Attempt attempt = matcher.RewriteAt(run, at, endsRun);
-            if (!attempt.Rewrote) {
-                settled[at] = attempt.NeedsDeadRegister ? 0 : static_cast<uint8_t>(attempt.Reach);
-                ++at;
-                continue;
-            }
-            settled.erase(settled.begin() + at, settled.begin() + at + attempt.Matched);
-            settled.insert(settled.begin() + at, attempt.Written, 0);
-            for (size_t before = at >= longest ? at - longest + 1 : 0; before < at; ++before)
-                if (before + settled[before] > at) settled[before] = 0;
-            rewritten = true;
-            at = at >= longest ? at - longest : 0;
+            Attempt attempt = matcher.RewriteAt(run, endsRun);
+            if (attempt.Rewrote) rewritten = true;
+            else run.Settle(attempt.NeedsDeadRegister ? 0 : static_cast<uint8_t>(attempt.Reach));
         }
+        if (!rewritten) break;
+        run.Restart();
     }
     lines = std::move(run).Release();
 }

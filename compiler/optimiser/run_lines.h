@@ -1,11 +1,12 @@
-// The lines of a run while the peephole rules rewrite it. The lines stay where they are and
-// a list of their numbers gives their order, so a rewrite in the middle of a run moves a few
-// numbers, not the lines behind it.
+// The lines of a run while the peephole rules rewrite it: those done, in order, and those
+// still to try, as a stack whose top is the next line. A rewrite replaces lines on top of
+// the stack, and going back moves a few done lines onto it again; neither moves the lines
+// behind. Each line keeps how many lines from it on the rules looked at when none matched
+// there (its reach), or 0 while it is still to be tried.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <numeric>
-#include <utility>
 #include <vector>
 
 #include "compiler/optimiser/asm_line.h"
@@ -14,45 +15,74 @@ namespace velmar {
 
 class RunLines {
 public:
-    explicit RunLines(std::vector<AsmLine>&& lines)
-        : given_(std::move(lines)), givenCount_(given_.size()), order_(givenCount_) {
-        std::iota(order_.begin(), order_.end(), 0);
+    explicit RunLines(std::vector<AsmLine>&& lines) {
+        todo_.reserve(lines.size());
+        for (size_t i = lines.size(); i-- > 0;) todo_.push_back(Slot(lines[i]));
+        done_.reserve(lines.size());
+        lines.clear();
+        spare_ = std::move(lines);
     }
 
-    size_t size() const { return order_.size(); }
-    const AsmLine& operator[](size_t at) const {
-        uint32_t line = order_[at];
-        return line < givenCount_ ? given_[line] : written_[line - givenCount_];
+    size_t Pending() const { return todo_.size(); }
+    // The line `ahead` places after the next one, and the mnemonic a rule may match there:
+    // None for a label, a barrier or any other line.
+    const AsmLine& Ahead(size_t ahead) const { return todo_[todo_.size() - 1 - ahead].Line; }
+    MnemonicId MatchableAhead(size_t ahead) const {
+        return todo_[todo_.size() - 1 - ahead].Matchable;
+    }
+    bool NextSettled() const { return todo_.back().Reach != 0; }
+
+    // The next line is done: with `reach` as above, or, when settled, as it stands.
+    void Settle(uint8_t reach) {
+        todo_.back().Reach = reach;
+        Skip();
+    }
+    void Skip() {
+        done_.push_back(todo_.back());
+        todo_.pop_back();
     }
 
-    // Lines [at, at + count) become `replacement`, whose lines are moved here.
-    void Replace(size_t at, size_t count, std::vector<AsmLine>& replacement) {
-        auto first = order_.erase(order_.begin() + at, order_.begin() + at + count);
-        first = order_.insert(first, replacement.size(), 0);
-        std::iota(first, first + replacement.size(),
-                  static_cast<uint32_t>(givenCount_ + written_.size()));
-        for (AsmLine& line : replacement) written_.push_back(std::move(line));
-        replaced_ = true;
+    // The next `count` lines become `replacement`. The done lines whose reach came into
+    // them are tried again, and with them any line still to be tried among the last
+    // `longest` done: the rewrite may complete a match that starts there.
+    void Replace(size_t count, const std::vector<AsmLine>& replacement, size_t longest) {
+        todo_.erase(todo_.end() - static_cast<std::ptrdiff_t>(count), todo_.end());
+        for (size_t i = replacement.size(); i-- > 0;) todo_.push_back(Slot(replacement[i]));
+        const size_t at = done_.size();
+        for (size_t before = at >= longest ? at - longest + 1 : 0; before < at; ++before)
+            if (before + done_[before].Reach > at) done_[before].Reach = 0;
+        MoveBackFrom(at >= longest ? at - longest : 0);
     }
 
-    // The lines in their order, in a buffer as large as the one given; the replaced ones are
-    // dropped.
+    // For another pass: the done lines from the first one still to be tried.
+    void Restart() { MoveBackFrom(0); }
+
+    // The lines in their order.
     std::vector<AsmLine> Release() && {
-        if (!replaced_) return std::move(given_);
-        std::vector<AsmLine> ordered;
-        ordered.reserve(given_.capacity());
-        for (uint32_t line : order_)
-            ordered.push_back(
-                std::move(line < givenCount_ ? given_[line] : written_[line - givenCount_]));
-        return ordered;
+        for (const Slot& slot : done_) spare_.push_back(slot.Line);
+        return std::move(spare_);
     }
 
 private:
-    std::vector<AsmLine> given_;
-    size_t givenCount_;
-    std::vector<AsmLine> written_;  // by the rules, after the given lines in numbering
-    std::vector<uint32_t> order_;
-    bool replaced_ = false;
+    struct Slot {
+        explicit Slot(const AsmLine& line)
+            : Line(line),
+              Matchable(line.Kind == LineKind::Instruction && !line.Barrier ? line.Mnemonic
+                                                                            : MnemonicId::None) {}
+        AsmLine Line;
+        MnemonicId Matchable;
+        uint8_t Reach = 0;
+    };
+
+    void MoveBackFrom(size_t from) {
+        while (from < done_.size() && done_[from].Reach != 0) ++from;
+        for (size_t i = done_.size(); i-- > from;) todo_.push_back(done_[i]);
+        done_.erase(done_.begin() + static_cast<std::ptrdiff_t>(from), done_.end());
+    }
+
+    std::vector<Slot> todo_;  // the next line last
+    std::vector<Slot> done_;
+    std::vector<AsmLine> spare_;  // the buffer given, for the lines released
 };
 
 }  // namespace velmar
