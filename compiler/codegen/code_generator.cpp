@@ -13,13 +13,13 @@ CodeGenerator::CodeGenerator(OutputStage& output, SymbolTables& tables,
 
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
     if (code.HeldCode)
-        code.HeldCode->Pending.push_back(line);
+        code.HeldCode->Pending.emplace_back(line);
     else
         code.Output.Line(line);
 }
 
-void WriteCodeLines(CodeGenerator& code, const std::vector<OutputLine>& lines) {
-    for (const OutputLine& line : lines) WriteCodeLine(code, line);
+void WriteCodeLines(CodeGenerator& code, const std::vector<KeptLine>& lines) {
+    for (const KeptLine& line : lines) WriteCodeLine(code, line.View());
 }
 
 std::string NewLabel(CodeGenerator& code) {

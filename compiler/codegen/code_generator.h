@@ -19,8 +19,8 @@ namespace velmar {
 // A STRING assignment's code, held back from the output until its string expression has
 // ended: only then is it known whether the target is among its own operands.
 struct HeldStringCode {
-    std::vector<OutputLine> Pending;  // lines written since the last operand
-    std::vector<std::pair<std::vector<OutputLine>, std::string>> Operands;  // each one's code, its operand
+    std::vector<KeptLine> Pending;  // lines written since the last operand
+    std::vector<std::pair<std::vector<KeptLine>, std::string>> Operands;  // each one's code, its operand
 };
 
 struct CodeGenerator {
@@ -39,13 +39,13 @@ struct CodeGenerator {
     uint8_t StringCapacity = 0;  // characters StringTarget holds at most
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
 
-    OutputLine Line;  // the line being written; its text keeps its buffer from line to line
+    std::string LineText;  // the text of the line being written, its buffer kept from line to line
 };
 
 // Code lines go to Output, or into HeldCode while that is set.
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line);
 // The lines of a held operand, written again in order.
-void WriteCodeLines(CodeGenerator& code, const std::vector<OutputLine>& lines);
+void WriteCodeLines(CodeGenerator& code, const std::vector<KeptLine>& lines);
 
 std::string NewLabel(CodeGenerator& code);
 

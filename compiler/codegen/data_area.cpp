@@ -13,9 +13,8 @@ constexpr size_t kCodesPerLine = 128;  // the most values an assembler takes on 
 
 // The data lines go straight to the output: they are not code, and come after the library.
 void WriteLine(CodeGenerator& code, std::string text) {
-    code.Line.Text = std::move(text);
-    code.Line.Op = kNoOp;
-    code.Output.Line(code.Line);
+    code.LineText = std::move(text);
+    code.Output.Line({code.LineText, kNoOp});
 }
 
 void WriteDirective(CodeGenerator& code, const std::string& label, const char* directive,

@@ -42,10 +42,7 @@ void AppendDecimal(std::string& line, int32_t number) {
 
 void WriteLine(CodeGenerator& code, int16_t op, MnemonicId mnemonic = MnemonicId::None,
                uint8_t column = 0) {
-    code.Line.Op = op;
-    code.Line.Mnemonic = mnemonic;
-    code.Line.Column = column;
-    WriteCodeLine(code, code.Line);
+    WriteCodeLine(code, {code.LineText, op, mnemonic, column});
 }
 
 }  // namespace
@@ -55,12 +52,12 @@ uint16_t VariableSize(CodeGenerator& code, const std::string& name) {
 }
 
 void EmitLine(CodeGenerator& code, const std::string& text) {
-    code.Line.Text.assign(kIndent).append(text);
+    code.LineText.assign(kIndent).append(text);
     WriteLine(code, kNoOp);
 }
 
 void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& text) {
-    std::string& line = code.Line.Text;
+    std::string& line = code.LineText;
     if (op == opLabel || op == opLoopLabel || op == opWhileLabel) {
         line.assign(text);
         return WriteLine(code, op);

@@ -29,12 +29,11 @@ bool SectionUsed(const LibrarySectionTable& sections, const std::string& name) {
 
 void CopyMarkedSections(CodeGenerator& code) {
     bool include = true;
-    OutputLine& line = code.Line;
-    line.Op = kNoOp;
-    while (code.LibraryFile.NextLine(line.Text)) {
-        if (IsSectionMarker(line.Text))
-            include = SectionUsed(code.LibrarySections, MarkerSectionName(line.Text));
-        if (include) code.Output.Line(line);
+    std::string& line = code.LineText;
+    while (code.LibraryFile.NextLine(line)) {
+        if (IsSectionMarker(line))
+            include = SectionUsed(code.LibrarySections, MarkerSectionName(line));
+        if (include) code.Output.Line({line, kNoOp});
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "compiler/codegen/mnemonic.h"
 #include "compiler/reader/byte_files.h"
@@ -23,13 +24,27 @@ namespace velmar {
 constexpr int16_t kNoOp = -1;
 
 struct OutputLine {
-    std::string Text;    // without the line end; instruction lines begin with six blanks
+    // Without the line end; instruction lines begin with six blanks. It stays only while the
+    // stage's Line runs: a stage that keeps a line keeps a copy.
+    std::string_view Text;
     int16_t Op = kNoOp;  // the catalogue row that wrote the line; kNoOp for the header lines
                          // and for everything from the library on
     // Of a line that a row wrote: its mnemonic and the column where its operands begin, as
     // the row's template says; None when it does not.
     MnemonicId Mnemonic = MnemonicId::None;
     uint8_t Column = 0;
+};
+
+// A line kept beyond the call that gave it, its text copied.
+struct KeptLine {
+    explicit KeptLine(const OutputLine& line)
+        : Text(line.Text), Op(line.Op), Mnemonic(line.Mnemonic), Column(line.Column) {}
+    OutputLine View() const { return {Text, Op, Mnemonic, Column}; }
+
+    std::string Text;
+    int16_t Op;
+    MnemonicId Mnemonic;
+    uint8_t Column;
 };
 
 // A stage that passes everything on unchanged; a stage of its own overrides what it needs.

@@ -1,5 +1,7 @@
 #include "compiler/optimiser/code_optimiser.h"
 
+#include <algorithm>
+
 #include "compiler/codegen/op_catalogue.h"
 #include "compiler/optimiser/known_values.h"
 #include "compiler/optimiser/loop_counter.h"
@@ -20,6 +22,11 @@ constexpr size_t kLongestLoop = 1024;
 bool IsComment(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
     return start != std::string_view::npos && text[start] == ';';
+}
+
+bool IsDecimal(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                         [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -76,25 +83,25 @@ void CodeOptimiser::Flush(bool endsRun) {
 // A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
     if (line.Kind == LineKind::Label) limitSet_ = {};
-    bool isLoad = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
-    if (!isLoad) {
+    std::string_view operands = line.Operands;
+    // Most lines are neither: their first character tells.
+    bool candidate = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld &&
+                     !operands.empty() && (operands[0] == 'h' || operands[0] == '(');
+    if (!candidate) {
         loadedNumber_.clear();
         return;
     }
     auto [to, from] = SplitOperands(line);
     if (from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
         limitSet_ = {std::string(to), loadedNumber_};
-    bool number = to == "hl" && !from.empty() &&
-                  from.find_first_not_of("0123456789") == std::string_view::npos;
-    if (number) loadedNumber_.assign(from);
+    if (to == "hl" && IsDecimal(from)) loadedNumber_.assign(from);
     else loadedNumber_.clear();
 }
 
 void CodeOptimiser::Pass(AsmLine&& line) {
     FollowLimit(line);
     if (openLoops_.empty()) {
-        output_.Text.assign(line.Text);
-        next_->Line(output_);
+        next_->Line({line.Text});
         return;
     }
     held_.push_back(std::move(line));

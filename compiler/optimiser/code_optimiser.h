@@ -44,7 +44,6 @@ private:
     std::string loadedNumber_;
     LimitSet limitSet_;
     bool inLibrary_ = false;
-    OutputLine output_;  // the text of the line passed on, its buffer kept
     TextArena texts_;    // of every line held; emptied whenever none is
 };
 

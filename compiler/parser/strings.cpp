@@ -78,7 +78,7 @@ bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, cons
 bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
     const std::string read = "(" + name + ")";
     return std::any_of(held.Operands.begin(), held.Operands.end(), [&](const auto& operand) {
-        return std::any_of(operand.first.begin(), operand.first.end(), [&](const OutputLine& line) {
+        return std::any_of(operand.first.begin(), operand.first.end(), [&](const KeptLine& line) {
             return line.Text.find(read) != std::string::npos;
         });
     });

@@ -19,7 +19,7 @@ using velmar_test::ReadBytes;
 using velmar_test::WriteBytes;
 
 struct Recorded {
-    std::vector<OutputLine> lines;
+    std::vector<KeptLine> lines;
     size_t libraryStart = 0;
     int ends = 0;
     std::string output;  // what the writer behind the stage wrote
@@ -29,7 +29,7 @@ class RecordingStage : public OutputStage {
 public:
     RecordingStage(OutputStage* next, Recorded& record) : OutputStage(next), record_(record) {}
     void Line(const OutputLine& line) override {
-        record_.lines.push_back(line);
+        record_.lines.emplace_back(line);
         OutputStage::Line(line);
     }
     void LibraryBegins() override {
@@ -70,14 +70,14 @@ Recorded Compile(const std::string& source) {
 TEST(OutputSeam, EveryLinePassesTheStageInOrder) {
     Recorded compiled = Compile("VAR X: WORD; BEGIN X := 5; WRITELN(X) END.");
     std::string seen;
-    for (const OutputLine& line : compiled.lines) seen += line.Text + "\r\n";
+    for (const KeptLine& line : compiled.lines) seen += line.Text + "\r\n";
     EXPECT_EQ(seen, compiled.output);
     EXPECT_EQ(compiled.ends, 1);
 }
 
 TEST(OutputSeam, CodeLinesNameTheirRowAndTheLibraryIsMarked) {
     Recorded compiled = Compile("VAR X: WORD; BEGIN X := 5 END.");
-    const std::vector<OutputLine>& lines = compiled.lines;
+    const std::vector<KeptLine>& lines = compiled.lines;
     std::vector<std::pair<std::string, int>> code;
     for (size_t at = 0; at < compiled.libraryStart; ++at)
         code.emplace_back(lines[at].Text, lines[at].Op);
