@@ -7,7 +7,7 @@ namespace velmar {
 
 CodeGenerator::CodeGenerator(OutputStage& output, SymbolTables& tables,
                              ByteReader& libraryFile)
-    : Output(output), Tables(tables), LibraryFile(libraryFile) {
+    : Output(output), Catalogue(SplitOpCatalogue()), Tables(tables), LibraryFile(libraryFile) {
     ResetLibrarySections(LibrarySections);
 }
 

@@ -11,6 +11,7 @@
 
 #include "compiler/codegen/library_sections.h"
 #include "compiler/codegen/output_stage.h"
+#include "compiler/codegen/split_template.h"
 #include "compiler/reader/byte_files.h"
 #include "compiler/tables/symbol_table.h"
 
@@ -27,6 +28,7 @@ struct CodeGenerator {
     CodeGenerator(OutputStage& output, SymbolTables& tables, ByteReader& libraryFile);
 
     OutputStage& Output;
+    const SplitCatalogue& Catalogue;
     SymbolTables& Tables;  // read only; its Errors take the reports of code generation too
     ByteReader& LibraryFile;     // not open when no library could be found
     LibrarySectionTable LibrarySections;

@@ -21,7 +21,7 @@ const SplitTemplate& SizedForm(CodeGenerator& code, const std::string& name,
 }
 
 const SplitTemplate& TemplateFor(CodeGenerator& code, uint8_t op, const std::string& text) {
-    const SplitCatalogue& catalogue = SplitOpCatalogue();
+    const SplitCatalogue& catalogue = code.Catalogue;
     switch (op) {
         case opLoadVar: return SizedForm(code, text, catalogue.LoadVarByte, catalogue.LoadVarWord);
         case opStoreVar:
@@ -40,9 +40,9 @@ void AppendDecimal(std::string& line, int32_t number) {
     line.append(digits, end);
 }
 
-void WriteLine(CodeGenerator& code, int16_t op, MnemonicId mnemonic = MnemonicId::None,
-               uint8_t column = 0) {
-    WriteCodeLine(code, {code.LineText, op, mnemonic, column});
+void WriteLine(CodeGenerator& code, int16_t op, const SplitLine* split = nullptr) {
+    if (!split) return WriteCodeLine(code, {code.LineText, op});
+    WriteCodeLine(code, {code.LineText, op, split->Mnemonic, split->Column, split->FixedForm});
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& 
                 case TemplateSlot::Target: line += code.StringTarget; break;
             }
         }
-        WriteLine(code, op, split.Mnemonic, split.Column);
+        WriteLine(code, op, &split);
     }
     if (form.Sections)
         for (LibrarySection section : *form.Sections) code.LibrarySections[section].Used = true;

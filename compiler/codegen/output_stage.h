@@ -33,18 +33,26 @@ struct OutputLine {
     // the row's template says; None when it does not.
     MnemonicId Mnemonic = MnemonicId::None;
     uint8_t Column = 0;
+    // Of a line whose text the row's template fixes whole: the template line's number
+    // (split_template.h), by which a stage may keep what it works out from the text.
+    uint16_t FixedForm = 0;
 };
 
 // A line kept beyond the call that gave it, its text copied.
 struct KeptLine {
     explicit KeptLine(const OutputLine& line)
-        : Text(line.Text), Op(line.Op), Mnemonic(line.Mnemonic), Column(line.Column) {}
-    OutputLine View() const { return {Text, Op, Mnemonic, Column}; }
+        : Text(line.Text),
+          Op(line.Op),
+          Mnemonic(line.Mnemonic),
+          Column(line.Column),
+          FixedForm(line.FixedForm) {}
+    OutputLine View() const { return {Text, Op, Mnemonic, Column, FixedForm}; }
 
     std::string Text;
     int16_t Op;
     MnemonicId Mnemonic;
     uint8_t Column;
+    uint16_t FixedForm;
 };
 
 // A stage that passes everything on unchanged; a stage of its own overrides what it needs.

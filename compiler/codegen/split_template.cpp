@@ -67,6 +67,11 @@ SplitTemplate Split(const OpTemplate* form) {
     return split;
 }
 
+void NumberFixedForms(SplitTemplate& split, uint16_t& count) {
+    for (SplitLine& line : split.Lines)
+        if (line.Pieces.size() == 1) line.FixedForm = ++count;
+}
+
 SplitCatalogue SplitAll() {
     SplitCatalogue catalogue;
     for (int op = 0; op < kOpCount; ++op)
@@ -75,6 +80,10 @@ SplitCatalogue SplitAll() {
     catalogue.LoadVarWord = Split(&kLoadVarWord);
     catalogue.StoreVarByte = Split(&kStoreVarByte);
     catalogue.StoreVarWord = Split(&kStoreVarWord);
+    for (SplitTemplate* split : {&catalogue.LoadVarByte, &catalogue.LoadVarWord,
+                                 &catalogue.StoreVarByte, &catalogue.StoreVarWord})
+        NumberFixedForms(*split, catalogue.FixedForms);
+    for (SplitTemplate& split : catalogue.Ops) NumberFixedForms(split, catalogue.FixedForms);
     return catalogue;
 }
 

@@ -19,12 +19,16 @@ struct TemplatePiece {
     TemplateSlot Then = TemplateSlot::None;  // the argument written after Fixed
 };
 
+constexpr uint16_t kNoFixedForm = 0;
+
 // A line's pieces, and what every line written from them begins with: the mnemonic and the
-// column where the operands start, or None when the fixed text does not say.
+// column where the operands start, or None when the fixed text does not say. A line without
+// slots, whose text is always the same, is numbered among such lines from 1.
 struct SplitLine {
     std::vector<TemplatePiece> Pieces;
     MnemonicId Mnemonic = MnemonicId::None;
     uint8_t Column = 0;
+    uint16_t FixedForm = kNoFixedForm;
 };
 
 struct SplitTemplate {
@@ -36,6 +40,7 @@ struct SplitCatalogue {
     std::array<SplitTemplate, kOpCount> Ops;
     SplitTemplate LoadVarByte, LoadVarWord, StoreVarByte, StoreVarWord;
     SplitTemplate Nothing;
+    uint16_t FixedForms = 0;  // how many lines are numbered
 
     const SplitTemplate& Find(uint8_t op) const { return op < kOpCount ? Ops[op] : Nothing; }
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compiler/codegen/op_catalogue.h"
+#include "compiler/codegen/split_template.h"
 #include "compiler/optimiser/known_values.h"
 #include "compiler/optimiser/loop_counter.h"
 #include "compiler/optimiser/peephole.h"
@@ -41,7 +42,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
     bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
-    AsmLine line = ParseAsmLine(output, barrier);
+    AsmLine line = output.FixedForm != kNoFixedForm ? FixedFormLine(output, barrier)
+                                                    : ParseAsmLine(output, barrier);
     if (line.Barrier) {
         Flush(false);
         Pass(std::move(line));
@@ -55,6 +57,18 @@ void CodeOptimiser::Line(const OutputLine& output) {
     run_.push_back(std::move(line));
     if (endsRun) Flush(true);
     else if (run_.size() >= kLongestRun) Flush(false);
+}
+
+const AsmLine& CodeOptimiser::FixedFormLine(const OutputLine& output, bool barrier) {
+    size_t at = output.FixedForm * size_t{2} + barrier;
+    if (at >= fixedForms_.size()) fixedForms_.resize(at + 1);
+    std::optional<AsmLine>& form = fixedForms_[at];
+    if (!form) {
+        TextArena::Scope scope(fixedFormTexts_);
+        form = ParseAsmLine(output, barrier);
+        UseOf(*form);  // kept in the line, and so in every copy
+    }
+    return *form;
 }
 
 void CodeOptimiser::LibraryBegins() {
@@ -83,18 +97,14 @@ void CodeOptimiser::Flush(bool endsRun) {
 // A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
     if (line.Kind == LineKind::Label) limitSet_ = {};
-    std::string_view operands = line.Operands;
-    // Most lines are neither: their first character tells.
-    bool candidate = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld &&
-                     !operands.empty() && (operands[0] == 'h' || operands[0] == '(');
-    if (!candidate) {
-        loadedNumber_.clear();
-        return;
+    bool load = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
+    std::string_view operands = load ? line.Operands : std::string_view();
+    if (operands.substr(0, 4) == "(Lim" && !loadedNumber_.empty()) {
+        auto [to, from] = SplitOperands(line);
+        if (from == "hl") limitSet_ = {std::string(to), loadedNumber_};
     }
-    auto [to, from] = SplitOperands(line);
-    if (from == "hl" && to.substr(0, 4) == "(Lim" && !loadedNumber_.empty())
-        limitSet_ = {std::string(to), loadedNumber_};
-    if (to == "hl" && IsDecimal(from)) loadedNumber_.assign(from);
+    std::string_view from = operands.substr(std::min<size_t>(3, operands.size()));
+    if (operands.substr(0, 3) == "hl," && IsDecimal(from)) loadedNumber_.assign(from);
     else loadedNumber_.clear();
 }
 

@@ -6,6 +6,7 @@
 // everything after it pass unchanged.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ private:
     void CloseLoops();
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
+    const AsmLine& FixedFormLine(const OutputLine& output, bool barrier);
 
     std::vector<AsmLine> run_;
     std::vector<AsmLine> held_;
@@ -44,7 +46,10 @@ private:
     std::string loadedNumber_;
     LimitSet limitSet_;
     bool inLibrary_ = false;
-    TextArena texts_;    // of every line held; emptied whenever none is
+    TextArena texts_;  // of every line held; emptied whenever none is
+    // The lines of the templates' fixed forms, worked out once: by form, then barrier.
+    std::vector<std::optional<AsmLine>> fixedForms_;
+    TextArena fixedFormTexts_;
 };
 
 }  // namespace velmar
