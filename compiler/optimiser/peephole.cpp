@@ -39,9 +39,8 @@ struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<PatternLine> Match;
     std::vector<PatternLine> Replace;
-    // The replacement's lines when they name no variable (the usual case): copied, not written.
-    std::vector<AsmLine> FixedReplacement;
-    bool Fixed = false;
+    // By Replace's lines: those that name no variable, made once and copied.
+    std::vector<AsmLine> Made;
 };
 
 // The rules as a tree of their mnemonic sequences: walking it along a run's lines finds,
@@ -49,7 +48,7 @@ struct CompiledRule {
 class RuleTree {
 public:
     RuleTree() {
-        TextArena::Scope scope(texts_);  // the fixed replacements' texts, for every thread
+        TextArena::Scope scope(texts_);  // the texts of the lines made once, for every thread
         const std::vector<PeepholeRule>& rules = PeepholeRules();
         rules_.reserve(rules.size());
         NewNode(0);
@@ -78,14 +77,14 @@ private:
         if (rule.Match.size() > kLongestPattern || rule.Match.empty())
             throw std::logic_error(std::string("peephole rule of no or too many lines: ") +
                                    rule.Name);
-        CompiledRule entry{&rule, {}, {}, {}, false};
+        CompiledRule entry{&rule, {}, {}, {}};
         for (const char* line : rule.Match) entry.Match.push_back(SplitPattern(line));
-        for (const char* line : rule.Replace) entry.Replace.push_back(SplitPattern(line));
-        entry.Fixed = !rule.Expand &&
-                      std::none_of(rule.Replace.begin(), rule.Replace.end(), NamesVariable);
-        if (entry.Fixed)
-            for (const PatternLine& line : entry.Replace)
-                entry.FixedReplacement.push_back(MakeInstruction(line.Mnemonic, line.Operands));
+        for (const char* line : rule.Replace) {
+            entry.Replace.push_back(SplitPattern(line));
+            const PatternLine& made = entry.Replace.back();
+            entry.Made.push_back(made.Variables ? AsmLine()
+                                                : MakeInstruction(made.Mnemonic, made.Operands));
+        }
         uint16_t node = 0;
         for (const PatternLine& line : entry.Match) {
             size_t column = static_cast<size_t>(line.Mnemonic);
@@ -185,13 +184,14 @@ private:
     }
 
     void WriteReplacement(const CompiledRule& rule, const RuleVariables& variables) {
-        if (rule.Fixed) {
-            replacement_.assign(rule.FixedReplacement.begin(), rule.FixedReplacement.end());
-            return;
-        }
         replacement_.clear();
         if (rule.Rule->Expand) rule.Rule->Expand(variables, replacement_);
-        for (const PatternLine& line : rule.Replace) {
+        for (size_t i = 0; i < rule.Replace.size(); ++i) {
+            const PatternLine& line = rule.Replace[i];
+            if (!line.Variables) {
+                replacement_.push_back(rule.Made[i]);
+                continue;
+            }
             SubstituteOperands(line.Operands, variables, operands_);
             replacement_.push_back(MakeInstruction(line.Mnemonic, operands_));
         }
