@@ -34,7 +34,7 @@ bool HasBlank(std::string_view text) { return std::any_of(text.begin(), text.end
 
 AsmLine Other(std::string_view text, bool barrier) {
     AsmLine line;
-    line.Text = line.Operands = TextArena::Current().Keep(text);
+    line.Text = TextArena::Current().Keep(text);
     line.Comma = CommaAt(Find(text, ','));
     line.Barrier = barrier;
     return line;
@@ -68,7 +68,7 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
     AsmLine line;
     line.Comma = CommaAt(comma);
     line.Text = TextArena::Current().Keep(text);
-    line.Operands = line.Text.substr(column);
+    line.OperandsAt = static_cast<uint8_t>(column);
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
     line.Barrier = barrier || dollar;
@@ -96,7 +96,7 @@ AsmLine ParseAsmLine(const OutputLine& output, bool barrier) {
 AsmLine MakeLabel(std::string_view name) {
     AsmLine line;
     line.Kind = LineKind::Label;
-    line.Text = line.Operands = TextArena::Current().Keep(name);
+    line.Text = TextArena::Current().Keep(name);
     return line;
 }
 
@@ -111,7 +111,7 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
     line.Text = {text, column + operands.size()};
-    line.Operands = line.Text.substr(column);
+    line.OperandsAt = static_cast<uint8_t>(column);
     line.Comma = CommaAt(Find(operands, ','));
     line.Barrier = Find(operands, '$') != std::string_view::npos;
     return line;
@@ -129,7 +129,7 @@ std::string_view FirstOperand(const AsmLine& line) { return SplitOperands(line).
 std::string_view SecondOperand(const AsmLine& line) { return SplitOperands(line).Second; }
 
 OperandPair SplitOperands(const AsmLine& line) {
-    std::string_view operands = line.Operands;
+    std::string_view operands = line.Operands();
     size_t comma = line.Comma != kNoComma ? line.Comma
                    : operands.size() < kNoComma ? std::string_view::npos : Find(operands, ',');
     if (comma == std::string_view::npos) return {operands, {}};

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,7 @@
 
 namespace velmar {
 
-enum class LineKind { Label, Instruction, Other };
+enum class LineKind : uint8_t { Label, Instruction, Other };
 
 // What an instruction reads and writes (register_use.h): the catalogue's register bits;
 // kStack is not tracked per instruction.
@@ -32,16 +31,24 @@ constexpr uint8_t kNoComma = UINT8_MAX;
 
 struct AsmLine {
     // The line as written, without its line end, kept in the arena that was current when the
-    // line was made; and of it, an instruction's operands, without blanks ("hl,(_I)"), a
-    // label's name, or the whole of any other line.
+    // line was made.
     std::string_view Text;
-    std::string_view Operands;
     LineKind Kind = LineKind::Other;
     MnemonicId Mnemonic = MnemonicId::None;
+    uint8_t OperandsAt = 0;    // where Operands() begin in Text
     uint8_t Comma = kNoComma;  // where the first comma stands in the operands
     bool Barrier = false;  // part of code that jumps by a fixed offset, or a line kept as
                            // written: never rewritten
-    mutable std::optional<InstructionUse> Use;  // kept by UseOf, which every pass asks
+    // Kept by UseOf, which every pass asks. A line is copied often: its parts are packed.
+    mutable bool UseKnown = false;
+    mutable bool EndsRun = false;
+    mutable RegisterSet Reads = 0, Writes = 0;
+
+    // An instruction's operands, without blanks ("hl,(_I)"), a label's name, or the whole
+    // of any other line.
+    std::string_view Operands() const {
+        return {Text.data() + OperandsAt, Text.size() - OperandsAt};
+    }
 };
 
 // A line of the generator's text. An instruction that is not in the generator's layout (a

@@ -98,7 +98,7 @@ void CodeOptimiser::Flush(bool endsRun) {
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
     if (line.Kind == LineKind::Label) limitSet_ = {};
     bool load = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
-    std::string_view operands = load ? line.Operands : std::string_view();
+    std::string_view operands = load ? line.Operands() : std::string_view();
     if (operands.substr(0, 4) == "(Lim" && !loadedNumber_.empty()) {
         auto [to, from] = SplitOperands(line);
         if (from == "hl") limitSet_ = {std::string(to), loadedNumber_};
@@ -124,8 +124,8 @@ void CodeOptimiser::CloseLoops() {
     while (!openLoops_.empty() && !held_.empty()) {
         const AsmLine& last = held_.back();
         OpenLoop loop = openLoops_.back();
-        std::string_view head = held_[loop.Head].Operands;
-        std::string_view target = last.Operands;
+        std::string_view head = held_[loop.Head].Operands();
+        std::string_view target = last.Operands();
         if (!loop.While) {
             if (target.substr(0, 3) != "nc,") return;
             target.remove_prefix(3);

@@ -78,7 +78,7 @@ void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegist
 }
 
 void Follow(const AsmLine& line, Known& known) {
-    if (line.Mnemonic == MnemonicId::Ex && line.Operands == "de,hl") {
+    if (line.Mnemonic == MnemonicId::Ex && line.Operands() == "de,hl") {
         std::swap(known.Hl, known.De);
         return;
     }

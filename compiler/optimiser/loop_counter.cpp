@@ -17,7 +17,7 @@ namespace {
 constexpr size_t kTailLength = 7;
 
 bool IsInstruction(const AsmLine& line, MnemonicId mnemonic, const std::string& operands) {
-    return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic && line.Operands == operands;
+    return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic && line.Operands() == operands;
 }
 
 // The variable's memory operand ("(_I)") when the tail is the FOR loop's, else empty.
@@ -27,7 +27,7 @@ std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
     std::string variable(FirstOperand(lines[tail + 1]));
     if (variable.size() < 3 || variable.front() != '(') return "";
     std::string limit = "(Lim" + variable.substr(1);
-    std::string_view label = lines[head].Operands;
+    std::string_view label = lines[head].Operands();
     bool matches = IsInstruction(lines[tail], MnemonicId::Inc, "hl") &&
                    IsInstruction(lines[tail + 1], MnemonicId::Ld, variable + ",hl") &&
                    IsInstruction(lines[tail + 2], MnemonicId::Ex, "de,hl") &&
@@ -54,7 +54,7 @@ bool IsNamePart(char c) {
 }
 
 bool Mentions(const AsmLine& line, const std::string& name) {
-    std::string_view text = line.Operands;
+    std::string_view text = line.Operands();
     for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
         bool starts = at == 0 || !IsNamePart(text[at - 1]);
         bool ends = at + name.size() == text.size() || !IsNamePart(text[at + name.size()]);
@@ -75,7 +75,7 @@ bool BodyQualifies(const std::vector<AsmLine>& lines, size_t head, size_t tail,
     std::string name = variable.substr(1, variable.size() - 2);
     std::set<std::string> labels;
     for (size_t i = head + 1; i < tail; ++i)
-        if (lines[i].Kind == LineKind::Label) labels.insert(std::string(lines[i].Operands));
+        if (lines[i].Kind == LineKind::Label) labels.insert(std::string(lines[i].Operands()));
     for (size_t i = head + 1; i < tail; ++i) {
         const AsmLine& line = lines[i];
         if (line.Barrier || line.Mnemonic == MnemonicId::Call) return false;
@@ -116,8 +116,8 @@ std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const 
         const AsmLine& line = lines[i];
         if (line.Kind == LineKind::Label) continue;
         if (Mentions(line, name)) return "";
-        if (line.Mnemonic == MnemonicId::Call && !line.Operands.empty() &&
-            line.Operands.front() == '_')
+        if (line.Mnemonic == MnemonicId::Call && !line.Operands().empty() &&
+            line.Operands().front() == '_')
             return "";
     }
     return limit.Number;
@@ -142,7 +142,7 @@ bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& l
     if (!BodyQualifies(lines, head, tail, variable)) return false;
     std::string limitVariable(SecondOperand(lines[lines.size() - 4]));
     std::string number = ConstantLimit(lines, head, limit);
-    std::string label(lines[head].Operands);
+    std::string label(lines[head].Operands());
     lines.resize(tail);
     lines.push_back(MakeInstruction("inc", "bc"));
     if (!number.empty()) {

@@ -175,7 +175,7 @@ private:
         bound_.Clear();
         for (size_t i = 0; i < rule.Match.size(); ++i) {
             const PatternLine& pattern = rule.Match[i];
-            std::string_view operands = lines.Ahead(i).Operands;
+            std::string_view operands = lines.Ahead(i).Operands();
             if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
                                   : pattern.Operands != operands)
                 return false;

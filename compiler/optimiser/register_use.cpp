@@ -116,7 +116,7 @@ InstructionUse WorkOutUse(const AsmLine& line) {
     case M::Push: return {OperandRegisters(FirstOperand(line)), 0};
     case M::Pop: return {0, OperandRegisters(FirstOperand(line))};
     case M::Ex:
-        if (line.Operands == "de,hl") return {kRegDE | kRegHL, kRegDE | kRegHL};
+        if (line.Operands() == "de,hl") return {kRegDE | kRegHL, kRegDE | kRegHL};
         break;
     case M::Add: case M::Sub: case M::And: case M::Or: case M::Xor: case M::Cp:
         return ArithmeticUse(line, 0);
@@ -137,10 +137,10 @@ InstructionUse WorkOutUse(const AsmLine& line) {
     case M::Rla: case M::Rra: return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
     case M::Rlca: case M::Rrca: case M::Cpl: case M::Neg: return {kRegA, kRegA | kFlags};
     case M::Ldir: return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
-    case M::Call: return CallUse(line.Operands);
+    case M::Call: return CallUse(line.Operands());
     case M::Jp: return JumpUse(line);
     case M::Ret:
-        if (line.Operands.empty()) return {0, 0, true};
+        if (line.Operands().empty()) return {0, 0, true};
         break;
     default: break;
     }
@@ -150,8 +150,14 @@ InstructionUse WorkOutUse(const AsmLine& line) {
 }  // namespace
 
 InstructionUse UseOf(const AsmLine& line) {
-    if (!line.Use) line.Use = WorkOutUse(line);
-    return *line.Use;
+    if (!line.UseKnown) {
+        InstructionUse use = WorkOutUse(line);
+        line.Reads = use.Reads;
+        line.Writes = use.Writes;
+        line.EndsRun = use.EndsRun;
+        line.UseKnown = true;
+    }
+    return {line.Reads, line.Writes, line.EndsRun};
 }
 
 namespace {
@@ -169,7 +175,7 @@ RegisterSet Exchanged(RegisterSet registers) {
 // "and a" before "sbc hl,rr" only clears the carry: the flags it takes from A are
 // overwritten at once.
 bool ClearsCarryOnly(const AsmLine& line, const AsmLine* next) {
-    if (line.Barrier || line.Mnemonic != MnemonicId::And || line.Operands != "a" || !next)
+    if (line.Barrier || line.Mnemonic != MnemonicId::And || line.Operands() != "a" || !next)
         return false;
     return !next->Barrier && next->Mnemonic == MnemonicId::Sbc && FirstOperand(*next) == "hl";
 }
@@ -178,7 +184,7 @@ bool ClearsCarryOnly(const AsmLine& line, const AsmLine* next) {
 
 DeadStep FollowForDead(const AsmLine& line, const AsmLine* next, RegisterSet& registers) {
     if (line.Kind == LineKind::Label) return DeadStep::Dead;
-    if (!line.Barrier && line.Mnemonic == MnemonicId::Ex && line.Operands == "de,hl") {
+    if (!line.Barrier && line.Mnemonic == MnemonicId::Ex && line.Operands() == "de,hl") {
         registers = Exchanged(registers);
         return DeadStep::Undecided;
     }

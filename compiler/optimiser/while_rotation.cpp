@@ -37,7 +37,7 @@ size_t TestJump(const std::vector<AsmLine>& lines, size_t head) {
         if (!IsConditionalJump(line) || IsConditionalJump(lines[i + 1])) return 0;
         std::string_view target = SecondOperand(line);
         for (size_t j = head; j < lines.size(); ++j)
-            if (lines[j].Kind == LineKind::Label && lines[j].Operands == target) return 0;
+            if (lines[j].Kind == LineKind::Label && lines[j].Operands() == target) return 0;
         return i;
     }
     return 0;
@@ -60,7 +60,7 @@ bool CopyTestBehindBody(std::vector<AsmLine>& lines, size_t head) {
     size_t jump = TestJump(lines, head);
     if (jump == 0) return false;
     // ">=" numbers its local labels from 1
-    std::string body = std::string(lines[head].Operands) + "_0";
+    std::string body = std::string(lines[head].Operands()) + "_0";
     std::vector<AsmLine> test(lines.begin() + head + 1, lines.begin() + jump);
     std::string back = Opposite(FirstOperand(lines[jump])) + "," + body;
     lines.pop_back();  // the jump to the head

@@ -43,7 +43,7 @@ TEST(AsmLine, SplitsMnemonicAndOperandsAndGivesTheTextBack) {
         EXPECT_EQ(TextOf(line), c.text);
         EXPECT_EQ(line.Kind, c.kind) << c.text;
         EXPECT_EQ(line.Mnemonic, c.mnemonic) << c.text;
-        EXPECT_EQ(line.Operands, c.operands) << c.text;
+        EXPECT_EQ(line.Operands(), c.operands) << c.text;
         EXPECT_EQ(line.Barrier, c.barrier) << c.text;
     }
 }
