@@ -17,7 +17,8 @@ namespace {
 constexpr size_t kTailLength = 7;
 
 bool IsInstruction(const AsmLine& line, MnemonicId mnemonic, const std::string& operands) {
-    return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic && line.Operands() == operands;
+    return line.Kind == LineKind::Instruction && line.Mnemonic == mnemonic &&
+           line.Operands() == operands;
 }
 
 // The variable's memory operand ("(_I)") when the tail is the FOR loop's, else empty.
