@@ -38,6 +38,9 @@ PatternLine SplitPattern(std::string_view line) {
 struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<PatternLine> Match;
+    // The order Match's lines are compared in: those without variables first, as they fail
+    // soonest; those with variables in their own order, which binds them.
+    std::vector<uint8_t> MatchOrder;
     std::vector<PatternLine> Replace;
     // By Replace's lines: those that name no variable, made once and copied.
     std::vector<AsmLine> Made;
@@ -77,8 +80,12 @@ private:
         if (rule.Match.size() > kLongestPattern || rule.Match.empty())
             throw std::logic_error(std::string("peephole rule of no or too many lines: ") +
                                    rule.Name);
-        CompiledRule entry{&rule, {}, {}, {}};
+        CompiledRule entry{&rule, {}, {}, {}, {}};
         for (const char* line : rule.Match) entry.Match.push_back(SplitPattern(line));
+        for (bool variables : {false, true})
+            for (size_t i = 0; i < entry.Match.size(); ++i)
+                if (entry.Match[i].Variables == variables)
+                    entry.MatchOrder.push_back(static_cast<uint8_t>(i));
         for (const char* line : rule.Replace) {
             entry.Replace.push_back(SplitPattern(line));
             const PatternLine& made = entry.Replace.back();
@@ -173,7 +180,7 @@ public:
 private:
     bool OperandsMatch(const CompiledRule& rule, const RunLines& lines) {
         bound_.Clear();
-        for (size_t i = 0; i < rule.Match.size(); ++i) {
+        for (uint8_t i : rule.MatchOrder) {
             const PatternLine& pattern = rule.Match[i];
             std::string_view operands = lines.Ahead(i).Operands();
             if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
