@@ -15,6 +15,7 @@ struct Known {
     std::string_view Hl, De;
 
     std::string_view& Of(RegisterSet pair) { return pair == kRegHL ? Hl : De; }
+    bool Any() const { return !Hl.empty() || !De.empty(); }
     void Forget() { Hl = De = {}; }
 };
 
@@ -109,7 +110,7 @@ bool DropKnownReloads(std::vector<AsmLine>& lines) {
             FollowLoad(to, from, pair, known);
         } else if (line.Kind == LineKind::Label || line.Barrier || load) {
             known.Forget();  // a load without both operands reads every register
-        } else {
+        } else if (known.Any()) {  // else there is nothing it could make forgotten
             Follow(line, known);
         }
         if (kept != at) lines[kept] = std::move(lines[at]);
