@@ -35,6 +35,14 @@ PatternLine SplitPattern(std::string_view line) {
     return {mnemonic, std::string(operands), NamesVariable(operands)};
 }
 
+// Operands without variables are a few characters: compared here, not by a library call.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 struct CompiledRule {
     const PeepholeRule* Rule;
     std::vector<PatternLine> Match;
@@ -184,7 +192,7 @@ private:
             const PatternLine& pattern = rule.Match[i];
             std::string_view operands = lines.Ahead(i).Operands();
             if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
-                                  : pattern.Operands != operands)
+                                  : !SameText(pattern.Operands, operands))
                 return false;
         }
         return true;
