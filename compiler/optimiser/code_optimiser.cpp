@@ -25,6 +25,10 @@ bool IsComment(std::string_view text) {
     return start != std::string_view::npos && text[start] == ';';
 }
 
+bool IsBarrier(int16_t op) {
+    return op != kNoOp && CatalogueRow(static_cast<uint8_t>(op)).Barrier;
+}
+
 bool IsDecimal(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(),
                                          [](char c) { return c >= '0' && c <= '9'; });
@@ -41,31 +45,33 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (output.Mnemonic == MnemonicId::None && IsComment(output.Text)) return;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
-    bool barrier = output.Op != kNoOp && CatalogueRow(static_cast<uint8_t>(output.Op)).Barrier;
-    AsmLine line = output.FixedForm != kNoFixedForm ? FixedFormLine(output, barrier)
-                                                    : ParseAsmLine(output, barrier);
+    if (output.FixedForm != kNoFixedForm) Take(FixedFormLine(output), output.Op);
+    else Take(ParseAsmLine(output, IsBarrier(output.Op)), output.Op);
+}
+
+void CodeOptimiser::Take(const AsmLine& line, int16_t op) {
     if (line.Barrier) {
         Flush(false);
-        Pass(std::move(line));
+        Pass(AsmLine(line));
         return;
     }
     if (line.Kind == LineKind::Label) Flush(true);
-    if (output.Op == opLoopLabel || output.Op == opWhileLabel)
-        openLoops_.push_back({held_.size(), output.Op == opWhileLabel, limitSet_});
+    if (op == opLoopLabel || op == opWhileLabel)
+        openLoops_.push_back({held_.size(), op == opWhileLabel, limitSet_});
     bool endsRun = (line.Mnemonic == MnemonicId::Jp || line.Mnemonic == MnemonicId::Ret) &&
                    UseOf(line).EndsRun;
-    run_.push_back(std::move(line));
+    run_.push_back(line);
     if (endsRun) Flush(true);
     else if (run_.size() >= kLongestRun) Flush(false);
 }
 
-const AsmLine& CodeOptimiser::FixedFormLine(const OutputLine& output, bool barrier) {
-    size_t at = output.FixedForm * size_t{2} + barrier;
-    if (at >= fixedForms_.size()) fixedForms_.resize(at + 1);
-    std::optional<AsmLine>& form = fixedForms_[at];
+// A form belongs to one catalogue row, so whether it is a barrier never changes.
+const AsmLine& CodeOptimiser::FixedFormLine(const OutputLine& output) {
+    if (output.FixedForm >= fixedForms_.size()) fixedForms_.resize(output.FixedForm + 1);
+    std::optional<AsmLine>& form = fixedForms_[output.FixedForm];
     if (!form) {
         TextArena::Scope scope(fixedFormTexts_);
-        form = ParseAsmLine(output, barrier);
+        form = ParseAsmLine(output, IsBarrier(output.Op));
         UseOf(*form);  // kept in the line, and so in every copy
     }
     return *form;

@@ -31,7 +31,8 @@ private:
     void CloseLoops();
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
-    const AsmLine& FixedFormLine(const OutputLine& output, bool barrier);
+    void Take(const AsmLine& line, int16_t op);  // a line of the program's code, parsed
+    const AsmLine& FixedFormLine(const OutputLine& output);
 
     std::vector<AsmLine> run_;
     std::vector<AsmLine> held_;
@@ -47,7 +48,7 @@ private:
     LimitSet limitSet_;
     bool inLibrary_ = false;
     TextArena texts_;  // of every line held; emptied whenever none is
-    // The lines of the templates' fixed forms, worked out once: by form, then barrier.
+    // The lines of the templates' fixed forms, worked out once, by form.
     std::vector<std::optional<AsmLine>> fixedForms_;
     TextArena fixedFormTexts_;
 };

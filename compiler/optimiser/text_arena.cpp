@@ -9,8 +9,6 @@ namespace {
 
 constexpr size_t kBlockSize = 64 * 1024;
 
-thread_local TextArena* current = nullptr;
-
 }  // namespace
 
 std::string_view TextArena::Keep(std::string_view text) {
@@ -38,12 +36,9 @@ void TextArena::Clear() {
     used_ = 0;
 }
 
-TextArena& TextArena::Current() {
+TextArena& TextArena::Lasting() {
     thread_local TextArena lasting;
-    return current ? *current : lasting;
+    return lasting;
 }
-
-TextArena::Scope::Scope(TextArena& arena) : outer_(current) { current = &arena; }
-TextArena::Scope::~Scope() { current = outer_; }
 
 }  // namespace velmar

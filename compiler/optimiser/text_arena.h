@@ -27,12 +27,12 @@ public:
     // Every text kept goes; the first block stays for the texts to come.
     void Clear();
 
-    static TextArena& Current();
+    static TextArena& Current() { return current_ ? *current_ : Lasting(); }
 
     class Scope {
     public:
-        explicit Scope(TextArena& arena);
-        ~Scope();
+        explicit Scope(TextArena& arena) : outer_(current_) { current_ = &arena; }
+        ~Scope() { current_ = outer_; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -41,6 +41,9 @@ public:
     };
 
 private:
+    static TextArena& Lasting();
+    static inline thread_local TextArena* current_ = nullptr;
+
     std::vector<std::unique_ptr<char[]>> blocks_;
     size_t used_ = 0;  // in the last block
     size_t size_ = 0;  // of the last block
