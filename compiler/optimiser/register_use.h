@@ -30,9 +30,19 @@ DeadStep FollowForDead(const AsmLine& line, const AsmLine* next, RegisterSet& re
 // position, as std::vector<AsmLine> does.
 template <typename Lines>
 bool DeadAfter(const Lines& lines, size_t from, RegisterSet registers, bool endsRun) {
-    for (size_t i = from; i < lines.size() && registers; ++i) {
-        const AsmLine* next = i + 1 < lines.size() ? &lines[i + 1] : nullptr;
-        switch (FollowForDead(lines[i], next, registers)) {
+    const size_t size = lines.size();
+    for (size_t i = from; i < size && registers; ++i) {
+        const AsmLine& line = lines[i];
+        // Most lines are instructions whose use is known and that neither exchange nor
+        // only clear the carry: followed here, without a call.
+        if (line.UseKnown && line.Kind == LineKind::Instruction &&
+            line.Mnemonic != MnemonicId::Ex && line.Mnemonic != MnemonicId::And) {
+            if (line.Reads & registers) return false;
+            if (line.EndsRun) return true;
+            registers &= ~line.Writes;
+            continue;
+        }
+        switch (FollowForDead(line, i + 1 < size ? &lines[i + 1] : nullptr, registers)) {
         case DeadStep::Live: return false;
         case DeadStep::Dead: return true;
         case DeadStep::Undecided: break;
