@@ -149,15 +149,13 @@ InstructionUse WorkOutUse(const AsmLine& line) {
 
 }  // namespace
 
-InstructionUse UseOf(const AsmLine& line) {
-    if (!line.UseKnown) {
-        InstructionUse use = WorkOutUse(line);
-        line.Reads = use.Reads;
-        line.Writes = use.Writes;
-        line.EndsRun = use.EndsRun;
-        line.UseKnown = true;
-    }
-    return {line.Reads, line.Writes, line.EndsRun};
+InstructionUse KeepUse(const AsmLine& line) {
+    InstructionUse use = WorkOutUse(line);
+    line.Reads = use.Reads;
+    line.Writes = use.Writes;
+    line.EndsRun = use.EndsRun;
+    line.UseKnown = true;
+    return use;
 }
 
 namespace {

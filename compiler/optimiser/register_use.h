@@ -11,7 +11,10 @@
 namespace velmar {
 
 // Unknown instructions read every register. Worked out once per line, then kept in it.
-InstructionUse UseOf(const AsmLine& line);
+InstructionUse KeepUse(const AsmLine& line);
+inline InstructionUse UseOf(const AsmLine& line) {
+    return line.UseKnown ? InstructionUse{line.Reads, line.Writes, line.EndsRun} : KeepUse(line);
+}
 
 // The registers of an operand: "hl" and "(hl)" give kRegHL, "(_I)" and "5" nothing.
 RegisterSet OperandRegisters(std::string_view operand);
