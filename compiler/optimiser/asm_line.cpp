@@ -125,13 +125,9 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands) {
     return ParseAsmLine(text.append(operands));
 }
 
-std::string_view FirstOperand(const AsmLine& line) { return SplitOperands(line).First; }
-std::string_view SecondOperand(const AsmLine& line) { return SplitOperands(line).Second; }
-
-OperandPair SplitOperands(const AsmLine& line) {
+OperandPair SplitLongOperands(const AsmLine& line) {
     std::string_view operands = line.Operands();
-    size_t comma = line.Comma != kNoComma ? line.Comma
-                   : operands.size() < kNoComma ? std::string_view::npos : Find(operands, ',');
+    size_t comma = Find(operands, ',');
     if (comma == std::string_view::npos) return {operands, {}};
     return {operands.substr(0, comma), operands.substr(comma + 1)};
 }

@@ -67,11 +67,19 @@ AsmLine MakeInstruction(std::string_view mnemonic, std::string_view operands);
 inline std::string TextOf(const AsmLine& line) { return std::string(line.Text); }
 
 // The first and second operand ("hl" and "(_I)" of "hl,(_I)"); empty when absent.
-std::string_view FirstOperand(const AsmLine& line);
-std::string_view SecondOperand(const AsmLine& line);
 struct OperandPair {
     std::string_view First, Second;
 };
-OperandPair SplitOperands(const AsmLine& line);
+OperandPair SplitLongOperands(const AsmLine& line);  // where Comma cannot say
+inline OperandPair SplitOperands(const AsmLine& line) {
+    std::string_view operands = line.Operands();
+    if (line.Comma != kNoComma)  // within the operands
+        return {{operands.data(), line.Comma},
+                {operands.data() + line.Comma + 1, operands.size() - line.Comma - 1}};
+    if (operands.size() < kNoComma) return {operands, {}};
+    return SplitLongOperands(line);
+}
+inline std::string_view FirstOperand(const AsmLine& line) { return SplitOperands(line).First; }
+inline std::string_view SecondOperand(const AsmLine& line) { return SplitOperands(line).Second; }
 
 }  // namespace velmar
