@@ -72,6 +72,7 @@ AsmLine FromParts(std::string_view text, MnemonicId mnemonic, size_t column, boo
     line.Kind = LineKind::Instruction;
     line.Mnemonic = mnemonic;
     line.Barrier = barrier || dollar;
+    if (!line.Barrier) line.Matchable = mnemonic;
     return line;
 }
 
@@ -114,6 +115,7 @@ AsmLine MakeInstruction(MnemonicId mnemonic, std::string_view operands) {
     line.OperandsAt = static_cast<uint8_t>(column);
     line.Comma = CommaAt(Find(operands, ','));
     line.Barrier = Find(operands, '$') != std::string_view::npos;
+    if (!line.Barrier) line.Matchable = mnemonic;
     return line;
 }
 

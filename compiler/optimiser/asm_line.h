@@ -39,6 +39,8 @@ struct AsmLine {
     uint8_t Comma = kNoComma;  // where the first comma stands in the operands
     bool Barrier = false;  // part of code that jumps by a fixed offset, or a line kept as
                            // written: never rewritten
+    // The mnemonic a rule may match: None for a label, a barrier or any other line.
+    MnemonicId Matchable = MnemonicId::None;
     // Kept by UseOf, which every pass asks. A line is copied often: its parts are packed.
     mutable bool UseKnown = false;
     mutable bool EndsRun = false;

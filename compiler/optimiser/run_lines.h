@@ -21,14 +21,9 @@ public:
         : lines_(std::move(lines)), reach_(lines_.size(), 0) {}
 
     size_t Pending() const { return lines_.size() - next_; }
-    // The line `ahead` places after the next one, and the mnemonic a rule may match there:
-    // None for a label, a barrier or any other line.
+    // The line `ahead` places after the next one, and the mnemonic a rule may match there.
     const AsmLine& Ahead(size_t ahead) const { return lines_[next_ + ahead]; }
-    MnemonicId MatchableAhead(size_t ahead) const {
-        const AsmLine& line = Ahead(ahead);
-        return line.Kind == LineKind::Instruction && !line.Barrier ? line.Mnemonic
-                                                                   : MnemonicId::None;
-    }
+    MnemonicId MatchableAhead(size_t ahead) const { return Ahead(ahead).Matchable; }
     bool NextSettled() const { return reach_[next_] != 0; }
 
     // The next line is done: with `reach` as above, or, when settled, as it stands.
