@@ -85,6 +85,7 @@ InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
 }  // namespace
 
 RegisterSet OperandRegisters(std::string_view operand) {
+    if (operand.size() > 4) return 0;  // longer than "(hl)": a variable, a label, a number
     if (!operand.empty() && operand.front() == '(') operand = operand.substr(1, operand.size() - 2);
     if (operand.size() == 1) {
         switch (operand[0]) {

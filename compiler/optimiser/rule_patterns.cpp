@@ -13,8 +13,7 @@ namespace {
 // immediate one, not memory.
 bool FitsVariable(char kind, std::string_view text) {
     if (text.empty() || text.find(',') != std::string_view::npos) return false;
-    constexpr size_t kLongestRegister = 4;  // "(hl)"
-    if (text.size() <= kLongestRegister && OperandRegisters(text) != 0) return false;
+    if (OperandRegisters(text) != 0) return false;
     return kind == '%' || text.front() != '(';
 }
 
