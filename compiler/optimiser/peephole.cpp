@@ -99,6 +99,7 @@ private:
             const PatternLine& made = entry.Replace.back();
             entry.Made.push_back(made.Variables ? AsmLine()
                                                 : MakeInstruction(made.Mnemonic, made.Operands));
+            UseOf(entry.Made.back());  // kept in every copy
         }
         uint16_t node = 0;
         for (const PatternLine& line : entry.Match) {

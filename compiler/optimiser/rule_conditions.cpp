@@ -76,19 +76,36 @@ bool BytePowerOfTwo(const RuleVariables& variables) {
            (value & (value - 1)) == 0;
 }
 
+namespace {
+
+// The lines a product is written with, made once, their texts kept for every thread.
+struct ProductLines {
+    ProductLines() {
+        TextArena::Scope scope(Texts);
+        Doubling = MakeInstruction(MnemonicId::Add, "hl,hl");
+        Adding = MakeInstruction(MnemonicId::Add, "hl,de");
+        HighToD = MakeInstruction(MnemonicId::Ld, "d,h");
+        LowToE = MakeInstruction(MnemonicId::Ld, "e,l");
+        for (const AsmLine* line : {&Doubling, &Adding, &HighToD, &LowToE}) UseOf(*line);
+    }
+    TextArena Texts;
+    AsmLine Doubling, Adding, HighToD, LowToE;
+};
+
+}  // namespace
+
 void ProductByShifts(const RuleVariables& variables, std::vector<AsmLine>& lines) {
+    static const ProductLines made;
     long value = 0;
     Multiplier(variables[1], value);
-    const AsmLine doubling = MakeInstruction(MnemonicId::Add, "hl,hl");
-    const AsmLine adding = MakeInstruction(MnemonicId::Add, "hl,de");
     WalkProduct(value, [&](ProductStep step) {
         switch (step) {
         case ProductStep::CopyToDE:
-            lines.push_back(MakeInstruction(MnemonicId::Ld, "d,h"));
-            lines.push_back(MakeInstruction(MnemonicId::Ld, "e,l"));
+            lines.push_back(made.HighToD);
+            lines.push_back(made.LowToE);
             break;
-        case ProductStep::Double: lines.push_back(doubling); break;
-        case ProductStep::Add: lines.push_back(adding); break;
+        case ProductStep::Double: lines.push_back(made.Doubling); break;
+        case ProductStep::Add: lines.push_back(made.Adding); break;
         }
     });
 }
