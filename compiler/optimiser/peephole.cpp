@@ -24,6 +24,7 @@ struct PatternLine {
     MnemonicId Mnemonic;
     std::string Operands;
     bool Variables;  // whether the operands name one
+    OperandPattern Compiled;
 };
 
 PatternLine SplitPattern(std::string_view line) {
@@ -32,7 +33,7 @@ PatternLine SplitPattern(std::string_view line) {
     MnemonicId mnemonic = MnemonicOf(line.substr(0, blank));
     if (mnemonic == MnemonicId::None)
         throw std::logic_error("peephole rule with an unknown mnemonic: " + std::string(line));
-    return {mnemonic, std::string(operands), NamesVariable(operands)};
+    return {mnemonic, std::string(operands), NamesVariable(operands), OperandPattern(operands)};
 }
 
 // Operands without variables are a few characters: compared here, not by a library call.
@@ -192,7 +193,7 @@ private:
         for (uint8_t i : rule.MatchOrder) {
             const PatternLine& pattern = rule.Match[i];
             std::string_view operands = lines.Ahead(i).Operands();
-            if (pattern.Variables ? !MatchOperands(pattern.Operands, operands, bound_)
+            if (pattern.Variables ? !pattern.Compiled.Match(operands, bound_)
                                   : !SameText(pattern.Operands, operands))
                 return false;
         }

@@ -45,22 +45,39 @@ bool NamesVariable(std::string_view pattern) {
     return false;
 }
 
-bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound) {
-    size_t p = 0, o = 0;
-    while (p < pattern.size()) {
+OperandPattern::OperandPattern(std::string_view pattern) {
+    Piece piece;
+    for (size_t p = 0; p < pattern.size();) {
         if (!IsVariable(pattern, p)) {
-            if (o >= operands.size() || operands[o] != pattern[p]) return false;
-            ++p, ++o;
+            piece.Fixed += pattern[p++];
             continue;
         }
-        size_t end = p + 2 < pattern.size() ? operands.find(pattern[p + 2], o) : operands.size();
+        piece.Kind = pattern[p];
+        piece.Digit = pattern[p + 1] - '0';
+        piece.Last = p + 2 >= pattern.size();
+        if (!piece.Last) piece.Next = pattern[p + 2];
+        pieces_.push_back(std::move(piece));
+        piece = Piece();
+        p += 2;
+    }
+    if (!piece.Fixed.empty() || pieces_.empty()) pieces_.push_back(std::move(piece));
+}
+
+bool OperandPattern::Match(std::string_view operands, Bindings& bound) const {
+    size_t o = 0;
+    for (const Piece& piece : pieces_) {
+        if (operands.size() - o < piece.Fixed.size()) return false;
+        for (char c : piece.Fixed)
+            if (operands[o++] != c) return false;
+        if (piece.Kind == 0) continue;
+        size_t end = piece.Last ? operands.size() : operands.find(piece.Next, o);
         if (end == std::string_view::npos) return false;
         std::string_view text = operands.substr(o, end - o);
-        int digit = pattern[p + 1] - '0';
-        std::string_view variable = bound.Bound(digit);
-        if (!FitsVariable(pattern[p], text) || (!variable.empty() && variable != text)) return false;
-        bound.Bind(digit, text);
-        p += 2, o = end;
+        std::string_view variable = bound.Bound(piece.Digit);
+        if (!FitsVariable(piece.Kind, text) || (!variable.empty() && variable != text))
+            return false;
+        bound.Bind(piece.Digit, text);
+        o = end;
     }
     return o == operands.size();
 }

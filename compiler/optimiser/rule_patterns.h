@@ -2,7 +2,9 @@
 // #1..#9 of a rule's lines, and replacement lines written from them.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "compiler/optimiser/asm_line.h"
 #include "compiler/optimiser/peephole_rules.h"
@@ -33,9 +35,25 @@ private:
 bool IsVariable(std::string_view pattern, size_t at);
 bool NamesVariable(std::string_view pattern);
 
-// Matches one line's operands against a pattern's, binding its variables; a variable bound
-// before must bind the same text again.
-bool MatchOperands(std::string_view pattern, std::string_view operands, Bindings& bound);
+// A pattern's operands, cut once at its variables for matching many lines.
+class OperandPattern {
+public:
+    explicit OperandPattern(std::string_view pattern);
+
+    // Matches one line's operands, binding the variables; a variable bound before must bind
+    // the same text again.
+    bool Match(std::string_view operands, Bindings& bound) const;
+
+private:
+    struct Piece {
+        std::string Fixed;  // compared as it stands
+        char Kind = 0;      // then a variable, % or #; or 0: none
+        int Digit = 0;
+        bool Last = true;   // the variable ends the pattern; else it ends where Next is found
+        char Next = 0;
+    };
+    std::vector<Piece> pieces_;
+};
 
 // The operands of a pattern with its variables replaced by their texts, written to `operands`.
 void SubstituteOperands(std::string_view pattern, const RuleVariables& bound,
