@@ -45,11 +45,9 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (output.Mnemonic == MnemonicId::None && IsComment(output.Text)) return;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
-    if (output.FixedForm != kNoFixedForm) Take(FixedFormLine(output), output.Op);
-    else Take(ParseAsmLine(output, IsBarrier(output.Op)), output.Op);
-}
-
-void CodeOptimiser::Take(const AsmLine& line, int16_t op) {
+    if (output.FixedForm == kNoFixedForm) parsed_ = ParseAsmLine(output, IsBarrier(output.Op));
+    const AsmLine& line = output.FixedForm != kNoFixedForm ? FixedFormLine(output) : parsed_;
+    const int16_t op = output.Op;
     if (line.Barrier) {
         Flush(false);
         Pass(AsmLine(line));

@@ -31,7 +31,6 @@ private:
     void CloseLoops();
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
-    void Take(const AsmLine& line, int16_t op);  // a line of the program's code, parsed
     const AsmLine& FixedFormLine(const OutputLine& output);
 
     std::vector<AsmLine> run_;
@@ -51,6 +50,7 @@ private:
     // The lines of the templates' fixed forms, worked out once, by form.
     std::vector<std::optional<AsmLine>> fixedForms_;
     TextArena fixedFormTexts_;
+    AsmLine parsed_;  // the line just parsed
 };
 
 }  // namespace velmar
