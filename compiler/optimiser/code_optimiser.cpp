@@ -45,8 +45,9 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (output.Mnemonic == MnemonicId::None && IsComment(output.Text)) return;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
-    if (output.FixedForm == kNoFixedForm) parsed_ = ParseAsmLine(output, IsBarrier(output.Op));
-    const AsmLine& line = output.FixedForm != kNoFixedForm ? FixedFormLine(output) : parsed_;
+    const AsmLine& line = output.FixedForm != kNoFixedForm
+                              ? FixedFormLine(output)
+                              : (parsed_ = ParseAsmLine(output, IsBarrier(output.Op)));
     const int16_t op = output.Op;
     if (line.Barrier) {
         Flush(false);
@@ -113,7 +114,9 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
 }
 
 void CodeOptimiser::Pass(AsmLine&& line) {
-    FollowLimit(line);
+    // Of the instructions only a load tells of the limit.
+    if (line.Kind != LineKind::Instruction || line.Mnemonic == MnemonicId::Ld) FollowLimit(line);
+    else loadedNumber_.clear();
     if (openLoops_.empty()) {
         next_->Line({line.Text});
         return;
