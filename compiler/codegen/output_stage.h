@@ -22,6 +22,7 @@
 namespace velmar {
 
 constexpr int16_t kNoOp = -1;
+constexpr uint16_t kNoFixedForm = 0;
 
 struct OutputLine {
     // Without the line end; instruction lines begin with six blanks. It stays only while the
@@ -35,24 +36,20 @@ struct OutputLine {
     uint8_t Column = 0;
     // Of a line whose text the row's template fixes whole: the template line's number
     // (split_template.h), by which a stage may keep what it works out from the text.
-    uint16_t FixedForm = 0;
+    uint16_t FixedForm = kNoFixedForm;
 };
 
 // A line kept beyond the call that gave it, its text copied.
 struct KeptLine {
-    explicit KeptLine(const OutputLine& line)
-        : Text(line.Text),
-          Op(line.Op),
-          Mnemonic(line.Mnemonic),
-          Column(line.Column),
-          FixedForm(line.FixedForm) {}
-    OutputLine View() const { return {Text, Op, Mnemonic, Column, FixedForm}; }
+    explicit KeptLine(const OutputLine& line) : Text(line.Text), Parts(line) { Parts.Text = {}; }
+    OutputLine View() const {
+        OutputLine view = Parts;
+        view.Text = Text;
+        return view;
+    }
 
     std::string Text;
-    int16_t Op;
-    MnemonicId Mnemonic;
-    uint8_t Column;
-    uint16_t FixedForm;
+    OutputLine Parts;  // all but the text
 };
 
 // A stage that passes everything on unchanged; a stage of its own overrides what it needs.

@@ -9,6 +9,7 @@
 
 #include "compiler/codegen/mnemonic.h"
 #include "compiler/codegen/op_catalogue.h"
+#include "compiler/codegen/output_stage.h"
 
 namespace velmar {
 
@@ -18,8 +19,6 @@ struct TemplatePiece {
     std::string Fixed;
     TemplateSlot Then = TemplateSlot::None;  // the argument written after Fixed
 };
-
-constexpr uint16_t kNoFixedForm = 0;
 
 // A line's pieces, and what every line written from them begins with: the mnemonic and the
 // column where the operands start, or None when the fixed text does not say. A line without

@@ -36,6 +36,9 @@ bool IsDecimal(std::string_view text) {
 
 }  // namespace
 
+CodeOptimiser::CodeOptimiser(OutputStage* next)
+    : OutputStage(next), fixedForms_(SplitOpCatalogue().FixedForms + size_t{1}) {}
+
 void CodeOptimiser::Line(const OutputLine& output) {
     if (inLibrary_) {
         next_->Line(output);
@@ -66,7 +69,6 @@ void CodeOptimiser::Line(const OutputLine& output) {
 
 // A form belongs to one catalogue row, so whether it is a barrier never changes.
 const AsmLine& CodeOptimiser::FixedFormLine(const OutputLine& output) {
-    if (output.FixedForm >= fixedForms_.size()) fixedForms_.resize(output.FixedForm + 1);
     std::optional<AsmLine>& form = fixedForms_[output.FixedForm];
     if (!form) {
         TextArena::Scope scope(fixedFormTexts_);

@@ -19,7 +19,7 @@ namespace velmar {
 
 class CodeOptimiser : public OutputStage {
 public:
-    explicit CodeOptimiser(OutputStage* next) : OutputStage(next) {}
+    explicit CodeOptimiser(OutputStage* next);
 
     void Line(const OutputLine& line) override;
     void LibraryBegins() override;

@@ -80,7 +80,7 @@ TEST(OutputSeam, CodeLinesNameTheirRowAndTheLibraryIsMarked) {
     const std::vector<KeptLine>& lines = compiled.lines;
     std::vector<std::pair<std::string, int>> code;
     for (size_t at = 0; at < compiled.libraryStart; ++at)
-        code.emplace_back(lines[at].Text, lines[at].Op);
+        code.emplace_back(lines[at].Text, lines[at].Parts.Op);
     const std::vector<std::pair<std::string, int>> expected = {
         {"      org   23900", kNoOp},
         {"MAIN", opLabel},
@@ -91,7 +91,7 @@ TEST(OutputSeam, CodeLinesNameTheirRowAndTheLibraryIsMarked) {
     EXPECT_EQ(code, expected);
     ASSERT_LT(compiled.libraryStart, lines.size());
     for (size_t at = compiled.libraryStart; at < lines.size(); ++at)
-        EXPECT_EQ(lines[at].Op, kNoOp) << lines[at].Text;
+        EXPECT_EQ(lines[at].Parts.Op, kNoOp) << lines[at].Text;
 }
 
 }  // namespace
