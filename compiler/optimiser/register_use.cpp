@@ -191,11 +191,7 @@ DeadStep FollowForDead(const AsmLine& line, const AsmLine* next, RegisterSet& re
         registers &= ~kFlags;
         return DeadStep::Undecided;
     }
-    InstructionUse use = UseOf(line);
-    if (use.Reads & registers) return DeadStep::Live;
-    if (use.EndsRun) return DeadStep::Dead;
-    registers &= ~use.Writes;
-    return DeadStep::Undecided;
+    return FollowUse(UseOf(line), registers);
 }
 
 }  // namespace velmar

@@ -21,6 +21,15 @@ RegisterSet OperandRegisters(std::string_view operand);
 
 enum class DeadStep { Live, Dead, Undecided };
 
+// The step of FollowForDead for a line that reads and writes as `use` says and does nothing
+// else to the question.
+inline DeadStep FollowUse(const InstructionUse& use, RegisterSet& registers) {
+    if (use.Reads & registers) return DeadStep::Live;
+    if (use.EndsRun) return DeadStep::Dead;
+    registers &= ~use.Writes;
+    return DeadStep::Undecided;
+}
+
 // One line of the walk that DeadAfter makes: whether `line` (followed by `next`, null at the
 // end) reads one of `registers`, or decides that none is read; else `registers` loses those
 // it writes (and follows an exchange).
@@ -38,14 +47,12 @@ bool DeadAfter(const Lines& lines, size_t from, RegisterSet registers, bool ends
         const AsmLine& line = lines[i];
         // Most lines are instructions whose use is known and that neither exchange nor
         // only clear the carry: followed here, without a call.
-        if (line.UseKnown && line.Kind == LineKind::Instruction &&
-            line.Mnemonic != MnemonicId::Ex && line.Mnemonic != MnemonicId::And) {
-            if (line.Reads & registers) return false;
-            if (line.EndsRun) return true;
-            registers &= ~line.Writes;
-            continue;
-        }
-        switch (FollowForDead(line, i + 1 < size ? &lines[i + 1] : nullptr, registers)) {
+        bool plain = line.UseKnown && line.Kind == LineKind::Instruction &&
+                     line.Mnemonic != MnemonicId::Ex && line.Mnemonic != MnemonicId::And;
+        DeadStep step = plain ? FollowUse(UseOf(line), registers)
+                              : FollowForDead(line, i + 1 < size ? &lines[i + 1] : nullptr,
+                                              registers);
+        switch (step) {
         case DeadStep::Live: return false;
         case DeadStep::Dead: return true;
         case DeadStep::Undecided: break;
