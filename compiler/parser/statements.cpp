@@ -3,6 +3,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
+#include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
 #include "compiler/tables/symbol_table.h"
@@ -23,6 +24,13 @@ void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
     EmitOp(state, opLoadConst, 1);
     EmitOp(state, opAdd);
     EmitOp(state, opStoreVar, 0, variable);
+}
+
+// The loop counts in its variable's word or byte: a string's length byte, a long's missing
+// storage or an array's first element is no counter.
+void ExpectCountingVariable(CompilerState& state, const std::string& variable) {
+    int32_t type = SymbolType(state, variable);
+    if (type >= 0 && type != tWord && type != tByte) AbortCompile(state, "Uncompatible type");
 }
 
 // Statements up to `closing`, which is left current. Semicolons are optional separators:
@@ -129,6 +137,7 @@ void CompileFor(CompilerState& state) {
     std::string exitLabel = NewLabel(state);
     ExitLabelScope exit(state, exitLabel);
     std::string variable = GetName(state);
+    ExpectCountingVariable(state, variable);
     std::string limit = "Lim" + variable;
     if (SymbolIndex(state, limit) < 0) AddSymbol(state, limit, tWord, 1, 0, 0, 0);
     ExpectToken(state, tkAssign);

@@ -1,2 +1,2 @@
-{ error 2: Illegal variable type }
-VAR L: LONG; BEGIN FOR L := 1 TO { read up to here }2 DO CLRSCR END.
+{ error 2: Uncompatible type }
+VAR L: LONG; BEGIN FOR L := { read up to here }1 TO 2 DO CLRSCR END.
