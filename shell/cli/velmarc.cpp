@@ -53,11 +53,13 @@ int Say(std::FILE* stream, const std::string& line, int code) {
     return velmar::EndWithLine(stream, line, code, kProgram);
 }
 
+// The compilation's success is reported only with the tape's: a failed tape is the one outcome.
 int WriteTape(const std::string& source, const std::string& asmFile) {
     const std::string tapFile = tape::TapeFileName(source);
     try {
         tape::WriteTape(asmFile, tapFile, tape::TapeName(source));
-        return Say(stdout, "Tape written in " + tapFile, velmar::kExitSuccess);
+        return Say(stdout, velmar::SuccessMessage(source) + "\nTape written in " + tapFile,
+                   velmar::kExitSuccess);
     } catch (const tape::AssemblyError& error) {
         return Say(stderr, "velmarc: " + asmFile + " could not be assembled:\n" + error.what(),
                    velmar::kExitAssemblerFailure);
@@ -80,10 +82,8 @@ int Compile(const Invocation& invocation) {
         if (!result.libraryCopied &&
             Say(stderr, "velmarc: warning: libasm.lib not found; no library code copied", 0) != 0)
             return velmar::kExitFileFailure;
-        int said = Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
-        return said != velmar::kExitSuccess || !invocation.withTape
-                   ? said
-                   : WriteTape(source, result.outputFileName);
+        if (invocation.withTape) return WriteTape(source, result.outputFileName);
+        return Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
     } catch (const velmar::CompileError& error) {
         return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
                    velmar::kExitCompileError);

@@ -225,7 +225,7 @@ TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
     WriteBytes("libasm.lib", FixtureLibrary());  // its sections are no Z80
     ProcessResult run = Velmarc({"--tap", "prog.prg"});
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_EQ(run.out, kCompiled);
+    EXPECT_EQ(run.out, "");
     const std::string report = "velmarc: prog.prg.asm could not be assembled:\nERROR on line ";
     EXPECT_EQ(run.err.substr(0, report.size()), report) << run.err;
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
@@ -243,7 +243,7 @@ TEST_F(Tape, AssemblerThatGivesNoCodeEndsWithExitCode5) {
     };
     for (const auto& [path, report] : cases) {
         EXPECT_EQ(TapeWithPath(path),
-                  (ProcessResult{5, kCompiled,
+                  (ProcessResult{5, "",
                                  "velmarc: prog.prg.asm could not be assembled:\n" + report + "\n"}));
         EXPECT_FALSE(fs::exists("prog.tap"));
     }
@@ -253,7 +253,7 @@ TEST_F(Tape, TapeThatCannotBeWrittenLeavesNoFile) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
     fs::create_directory("prog.tap");
     EXPECT_EQ(Velmarc({"--tap", "prog.prg"}),
-              (ProcessResult{4, kCompiled, "velmarc: prog.tap: Is a directory\n"}));
+              (ProcessResult{4, "", "velmarc: prog.tap: Is a directory\n"}));
     EXPECT_TRUE(fs::is_empty("prog.tap"));
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
                                               "prog.tap"}));
@@ -275,7 +275,7 @@ TEST_F(Tape, UnwritableFolderLeavesNoTape) {
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ProcessResult run = RunUnprivileged(folder_.Path() + "/velmarc", {"--tap", "prog.prg"});
     fs::permissions(".", folderPermissions);
-    EXPECT_EQ(run, (ProcessResult{4, kCompiled, "velmarc: prog.tap: Permission denied\n"}));
+    EXPECT_EQ(run, (ProcessResult{4, "", "velmarc: prog.tap: Permission denied\n"}));
     EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm",
                                               "velmarc"}));
 }
@@ -286,12 +286,20 @@ TEST_F(Tape, ProgramTooLargeForTheSpectrumWritesNoTape) {
     WriteBytes("prog.prg", "VAR A: ARRAYBYTE[40956]; BEGIN END.");
     ProcessResult run = Velmarc({"--tap", "prog.prg"});
     EXPECT_EQ(run.exitCode, 6);
-    EXPECT_EQ(run.out, kCompiled);
+    EXPECT_EQ(run.out, "");
     const std::string report = "velmarc: prog.prg.asm: the program takes ";
     EXPECT_EQ(run.err.substr(0, report.size()), report) << run.err;
     const std::string limit = " bytes; at most 40955 bytes fit from 23900 on below BASIC's machine stack\n";
     EXPECT_EQ(run.err.substr(run.err.size() - limit.size()), limit) << run.err;
-    EXPECT_FALSE(fs::exists("prog.tap"));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
+}
+
+// Success is said once the tape is written; a success that cannot be said keeps no tape.
+TEST_F(Tape, SuccessThatCannotBeSaidLeavesNoTape) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    EXPECT_EQ(Velmarc({"--tap", "prog.prg"}, Stream::kFull),
+              (ProcessResult{4, "", "velmarc: standard output: No space left on device\n"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "libasm.lib", "prog.prg", "prog.prg.asm"}));
 }
 
 TEST_F(Tape, CompileErrorWritesNoTape) {
