@@ -184,6 +184,17 @@ const OpTemplate kCatalogue[] = {
     /* 64 opWhileLabel: -O only, as opLabel; the head of a WHILE loop. The optimiser may copy
        a one-jump test behind the body, which then jumps back itself. */
     {},
+    // Memory by address: a byte is widened to a word, a word is low byte first. The forms
+    // with {text} take a constant address, as a global variable's load and store do.
+    /* 65 opPeek: HL = the address */ {{"ld    l,(hl)", "ld    h,0"}, {}, {kRegHL, kRegHL, 0}},
+    /* 66 opPeekAt */ {{"ld    a,({text})", "ld    l,a", "ld    h,0"}, {}, {0, kRegA | kRegHL, 0}},
+    /* 67 opDpeek: HL = the address */
+    {{"ld    a,(hl)", "inc   hl", "ld    h,(hl)", "ld    l,a"}, {}, {kRegHL, kRegA | kRegHL, 0}},
+    /* 68 opDpeekAt */ {{"ld    hl,({text})"}, {}, kLoadsHL},
+    /* 69 opPokeAt: the low byte of HL */ {{"ld    a,l", "ld    ({text}),a"}, {}, kStoresA},
+    /* 70 opDpokeAt */ {{"ld    ({text}),hl"}, {}, {kRegHL, 0, 0}},
+    /* 71 opPopAddress: an element's address, pushed by its addressing, into HL */
+    {{"pop   hl"}, {}, {kStack, kRegHL | kStack, 0}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

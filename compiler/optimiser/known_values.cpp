@@ -19,8 +19,11 @@ struct Known {
     void Forget() { Hl = De = {}; }
 };
 
+// A number in parentheses is no variable: PEEK, DPEEK and FRAMES read memory that the
+// machine changes itself (the frame counter, the keyboard's system variables).
 bool IsVariable(std::string_view operand) {
-    return operand.size() > 2 && operand.front() == '(' && OperandRegisters(operand) == 0;
+    return operand.size() > 2 && operand.front() == '(' && (operand[1] < '0' || operand[1] > '9') &&
+           OperandRegisters(operand) == 0;
 }
 
 // Of the instructions other than loads (FollowLoad): a routine or a block copy may write

@@ -6,7 +6,9 @@
 // right operand of any operator, whose left operand waits on the stack, and an index do not.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
+#include "compiler/parser/no_relations.h"
 #include "compiler/parser/parser.h"
+#include "compiler/parser/standard_names.h"
 #include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
@@ -17,22 +19,6 @@ namespace velmar {
 namespace {
 
 const char kRelationNotAllowed[] = "Relation not allowed here";
-
-// Refuses relations while it lives: in a right operand, whose left operand is on the stack,
-// and in an array index.
-class NoRelations {
-public:
-    explicit NoRelations(CompilerState& state) : state_(state), allowed_(state.RelationsAllowed) {
-        state_.RelationsAllowed = false;
-    }
-    ~NoRelations() { state_.RelationsAllowed = allowed_; }
-    NoRelations(const NoRelations&) = delete;
-    NoRelations& operator=(const NoRelations&) = delete;
-
-private:
-    CompilerState& state_;
-    bool allowed_;
-};
 
 void CompileAdd(CompilerState& state) {
     ExpectToken(state, tkPlus);
@@ -154,6 +140,7 @@ void CompileFactor(CompilerState& state, FirstFactor first) {
             EmitOp(state, opLoadConst, GetNumber(state));
             return;
         case tkIdent: {
+            if (CompileStandardCall(state, StandardKind::Function)) return;
             int32_t row = SymbolIndex(state, "_" + state.TokenText);
             int32_t type = row < 0 ? -1 : state.Symbols[row].VarType;
             if (type == tArrayWord || type == tArrayByte) {

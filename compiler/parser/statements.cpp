@@ -3,6 +3,7 @@
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
+#include "compiler/parser/standard_names.h"
 #include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
@@ -62,7 +63,9 @@ void CompileStatement(CompilerState& state) {
         case tkBorder: CompileBorder(state); break;
         case tkPause: CompilePause(state); break;
         case tkWindow: CompileWindow(state); break;
-        default: CompileAssignment(state); break;
+        default:
+            if (!CompileStandardCall(state, StandardKind::Procedure)) CompileAssignment(state);
+            break;
     }
 }
 

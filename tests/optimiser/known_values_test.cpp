@@ -27,6 +27,8 @@ const ReloadCase kCases[] = {
      {"ld hl,(_I)", "call _P", "ld hl,(_I)"}},
     {"a label ends what is known", {"ld hl,(_I)", "L1", "ld hl,(_I)"},
      {"ld hl,(_I)", "L1", "ld hl,(_I)"}},
+    {"memory at a number changes by itself (the frame counter)",
+     {"ld hl,(23672)", "ld (_I),hl", "ld hl,(23672)"}, {"ld hl,(23672)", "ld (_I),hl", "ld hl,(23672)"}},
     {"a write of L alone", {"ld hl,(_I)", "ld l,a", "ld hl,(_I)"},
      {"ld hl,(_I)", "ld l,a", "ld hl,(_I)"}},
 };

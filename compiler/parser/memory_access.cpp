@@ -1,0 +1,101 @@
+// PEEK, DPEEK, POKE, DPOKE and ADDR: memory by its address. A constant address is written
+// into the load or the store itself, as a global variable's address is; a word is stored low
+// byte first. Nothing here is checked by --checks: the address is the program's own business.
+#include <optional>
+#include <vector>
+
+#include "compiler/codegen/emitter.h"
+#include "compiler/parser/call_arguments.h"
+#include "compiler/parser/parser.h"
+#include "compiler/parser/standard_calls.h"
+#include "compiler/reader/error_report.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+namespace {
+
+// Compiles an address: a number alone is given back, its load unwritten; any other
+// expression's code is written.
+std::optional<std::string> CompileAddress(CompilerState& state) {
+    bool number = state.Token == tkNumber;
+    int32_t value = state.TokenValue;
+    std::optional<HeldStringCode> outer = std::move(state.HeldCode);
+    state.HeldCode.emplace();
+    CompileExpression(state);
+    std::vector<KeptLine> lines = std::move(state.HeldCode->Pending);
+    state.HeldCode = std::move(outer);
+    if (number && lines.size() == 1 && lines.front().Parts.Op == opLoadConst)
+        return DecimalText(value);
+    WriteCodeLines(state, lines);
+    return std::nullopt;
+}
+
+void CompileLoad(CompilerState& state, const StandardName& name, uint8_t byAddress,
+                 uint8_t atConstant) {
+    CompileCallArguments(state, name.MinArguments, name.MaxArguments, [&](int) {
+        std::optional<std::string> address = CompileAddress(state);
+        if (address) EmitOp(state, atConstant, 0, *address);
+        else EmitOp(state, byAddress);
+    });
+}
+
+// The address waits on the stack while the value is computed, unless it is a constant.
+void CompileStore(CompilerState& state, const StandardName& name, uint8_t byAddress,
+                  uint8_t atConstant) {
+    std::optional<std::string> address;
+    CompileCallArguments(state, name.MinArguments, name.MaxArguments, [&](int place) {
+        if (place == 1) return CompileExpression(state);
+        address = CompileAddress(state);
+        if (!address) EmitOp(state, opPush);
+    });
+    if (address) EmitOp(state, atConstant, 0, *address);
+    else EmitOp(state, byAddress);
+}
+
+// A variable, an element, a whole array or a procedure; a STRING's address is that of its
+// length byte.
+void CompileAddressOf(CompilerState& state) {
+    int32_t row = state.Token == tkIdent ? SymbolIndex(state, "_" + state.TokenText) : -1;
+    if (row < 0) ReportExpected(state, "identifier");
+    std::string name = GetName(state);
+    int32_t type = state.Symbols[row].VarType;
+    if (state.Token != tkLBracket) {
+        EmitOp(state, opLoadAddress, 0, name);
+    } else if (type == tArrayWord || type == tArrayByte) {
+        CompileElementAddress(state, row);
+        EmitOp(state, opPopAddress);
+    } else if (type == tArrayString) {
+        CompileStringElementAddress(state, row);
+        EmitOp(state, opLoadAddress, 0, "(addr_array_string)");
+    } else {
+        EmitOp(state, opLoadAddress, 0, name);
+    }
+}
+
+}  // namespace
+
+void CompilePeek(CompilerState& state, const StandardName& name) {
+    CompileLoad(state, name, opPeek, opPeekAt);
+}
+
+void CompileDpeek(CompilerState& state, const StandardName& name) {
+    CompileLoad(state, name, opDpeek, opDpeekAt);
+}
+
+void CompilePoke(CompilerState& state, const StandardName& name) {
+    CompileStore(state, name, opStoreByteIndirect, opPokeAt);
+}
+
+void CompileDpoke(CompilerState& state, const StandardName& name) {
+    CompileStore(state, name, opStoreWordIndirect, opDpokeAt);
+}
+
+void CompileAddr(CompilerState& state, const StandardName& name) {
+    CompileCallArguments(state, name.MinArguments, name.MaxArguments,
+                         [&](int) { CompileAddressOf(state); });
+}
+
+}  // namespace velmar

@@ -1,0 +1,44 @@
+#include "compiler/parser/standard_names.h"
+
+#include <iterator>
+
+#include "compiler/parser/standard_calls.h"
+#include "compiler/scanner/scanner.h"
+#include "compiler/scanner/token_table.h"
+#include "compiler/tables/symbol_table.h"
+
+namespace velmar {
+
+namespace {
+
+using K = StandardKind;
+
+const StandardName kStandardNames[] = {
+    // name, kind, arguments from, to, compiled by
+    {"PEEK", K::Function, 1, 1, CompilePeek},
+    {"DPEEK", K::Function, 1, 1, CompileDpeek},
+    {"POKE", K::Procedure, 2, 2, CompilePoke},
+    {"DPOKE", K::Procedure, 2, 2, CompileDpoke},
+    {"ADDR", K::Function, 1, 1, CompileAddr},
+};
+
+}  // namespace
+
+StandardNameRows StandardNames() { return {std::begin(kStandardNames), std::end(kStandardNames)}; }
+
+const StandardName* FindStandardName(std::string_view name, StandardKind kind) {
+    for (const StandardName& row : kStandardNames)
+        if (row.Kind == kind && name == row.Name) return &row;
+    return nullptr;
+}
+
+bool CompileStandardCall(CompilerState& state, StandardKind kind) {
+    if (state.Token != tkIdent) return false;
+    const StandardName* row = FindStandardName(state.TokenText, kind);
+    if (!row || SymbolIndex(state, "_" + state.TokenText) >= 0) return false;
+    NextToken(state);
+    row->Compile(state, *row);
+    return true;
+}
+
+}  // namespace velmar
