@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace bench {
 
@@ -61,11 +62,15 @@ int CodeAreaSize(const std::string& object) {
 
 }  // namespace
 
-CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0) {
+CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0,
+                       SdccEffort effort) {
     const std::string source = std::filesystem::absolute(cFile).string();
     const std::string start = std::filesystem::absolute(crt0).string();
     velmar_test::TempFolder folder;
-    Run("/usr/bin/sdcc", {"-mz80", "--opt-code-speed", "--reserve-regs-iy", "-c", source, "-o", "kernel.rel"});
+    std::vector<std::string> compile = {"-mz80", "--opt-code-speed", "--reserve-regs-iy"};
+    if (effort == SdccEffort::kStrongest) compile.insert(compile.end(), {"--max-allocs-per-node", "200000"});
+    compile.insert(compile.end(), {"-c", source, "-o", "kernel.rel"});
+    Run("/usr/bin/sdcc", compile);
     Run("/usr/bin/sdasz80", {"-o", "crt0.rel", start});
     Run("/usr/bin/sdcc", {"-mz80", "--no-std-crt0", "--code-loc", kCodeAfterCrt0, "--data-loc", kDataStart,
                  "-o", "kernel.ihx", "crt0.rel", "kernel.rel"});

@@ -15,8 +15,13 @@ struct CProgram {
     int kernelBytes = 0;  // the kernel's own code, without crt0 and SDCC's library routines
 };
 
-// sdcc -mz80 --opt-code-speed --reserve-regs-iy. Throws std::runtime_error with SDCC's
-// messages when a step fails.
-CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0);
+// How hard SDCC works: its --opt-code-speed alone, or with --max-allocs-per-node 200000 (its
+// register allocator's strongest setting, much slower to compile).
+enum class SdccEffort { kSpeed, kStrongest };
+
+// sdcc -mz80 --opt-code-speed --reserve-regs-iy, and the allocator's setting for `effort`.
+// Throws std::runtime_error with SDCC's messages when a step fails.
+CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0,
+                       SdccEffort effort);
 
 }  // namespace bench

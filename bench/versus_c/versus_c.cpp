@@ -1,8 +1,13 @@
-// versus_c [--budgets]: each kernel of kernels/ in the language (plain and -O) and in C
-// (SDCC), run on the emulated Spectrum from the call to the return. Prints T-states and code
-// bytes side by side; exits 1 when the results in memory differ, and with --budgets also
-// naming each kernel that misses a budget: with -O at most 1.25 times SDCC's T-states, at
-// most 1.0 times for at least half of the kernels, never slower nor larger than plain.
+// versus_c [--budgets] [--strongest]: each kernel of kernels/ and fresh/ in the language (plain
+// and -O) and in C (SDCC with --opt-code-speed; with --strongest also with its strongest
+// allocator, which takes SDCC half a minute), run on the emulated Spectrum from the call to
+// the return. Prints T-states and code bytes side by side;
+// exits 1 when the results in memory differ, and with --budgets also naming each kernel that
+// misses a budget: with -O never slower nor larger than plain, and for kernels/ at most 1.25
+// times SDCC's T-states, at most 1.0 times for at least half of them. The kernels of fresh/
+// were written as a new user would write them, not for the optimiser; the table states how
+// far they are from the targets set for them (at most 1.0 of SDCC's T-states each, 0.85 in
+// the geometric mean, code bytes at most SDCC's on half of them).
 #include "bench/versus_c/sdcc_build.h"
 
 #include "tape/file_io.h"
@@ -10,9 +15,11 @@
 #include "tools/zxrun/rom_boot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -23,6 +30,8 @@ namespace fs = std::filesystem;
 
 constexpr double kMostOverC = 1.25;
 constexpr double kMostOverCForHalf = 1.0;
+constexpr double kFreshMostOverC = 1.0;
+constexpr double kFreshMostMean = 0.85;
 const zxrun::RunOptions kRunOptions{{}, 5000};
 
 struct Measure {
@@ -33,6 +42,7 @@ struct Measure {
 struct KernelResult {
     std::string name;
     Measure plain, optimised, c;
+    std::optional<Measure> cStrongest;  // with --strongest
 };
 
 // The names in the source's "{ compare: NAME ... }" comment.
@@ -59,94 +69,174 @@ std::string Bytes(const zxrun::Memory& memory, uint16_t address, uint16_t size) 
 }
 
 // Builds and runs one kernel both ways; a mismatch of results goes to `faults`.
-KernelResult RunKernel(const fs::path& prg, const zxrun::MachineState& booted,
+KernelResult RunKernel(const fs::path& prg, const zxrun::MachineState& booted, bool strongest,
                        std::vector<std::string>& faults) {
     const std::string source = tape::ReadFileBytes(prg);
     const std::string name = prg.stem().string();
-    KernelResult result{name, {}, {}, {}};
+    KernelResult result{name, {}, {}, {}, {}};
     const auto& variants = velmar_test::BuildVariants();
     velmar_test::BuiltProgram plain = velmar_test::BuildProgram(source, variants[0], LIBRARY_PATH);
     velmar_test::BuiltProgram optimised = velmar_test::BuildProgram(source, variants[1], LIBRARY_PATH);
-    bench::CProgram c = bench::BuildWithSdcc(fs::path(prg).replace_extension(".c"), CRT0_PATH);
+    const fs::path cFile = fs::path(prg).replace_extension(".c");
+    struct Build {
+        std::string what;
+        tape::Symbols symbols;
+        zxrun::RunResult run;
+    };
+    std::vector<Build> others;
+    others.push_back({"-O", optimised.assembly.symbols, velmar_test::RunBuilt(optimised, booted, kRunOptions).run});
+    const auto addC = [&](const char* what, bench::SdccEffort effort) {
+        bench::CProgram c = bench::BuildWithSdcc(cFile, CRT0_PATH, effort);
+        others.push_back({what, c.symbols, zxrun::RunProgram(booted, c.code, kRunOptions)});
+        return Measure{others.back().run.tStates, c.kernelBytes};
+    };
+    result.c = addC("C", bench::SdccEffort::kSpeed);
+    if (strongest) result.cStrongest = addC("C (strongest)", bench::SdccEffort::kStrongest);
     const zxrun::RunResult plainRun = velmar_test::RunBuilt(plain, booted, kRunOptions).run;
-    const zxrun::RunResult optimisedRun = velmar_test::RunBuilt(optimised, booted, kRunOptions).run;
-    const zxrun::RunResult cRun = zxrun::RunProgram(booted, c.code, kRunOptions);
-    if (!plainRun.returned || !optimisedRun.returned || !cRun.returned)
-        faults.push_back(name + ": a build did not return");
     result.plain = {plainRun.tStates, plain.codeBytes};
-    result.optimised = {optimisedRun.tStates, optimised.codeBytes};
-    result.c = {cRun.tStates, c.kernelBytes};
+    result.optimised = {others[0].run.tStates, optimised.codeBytes};
+    if (!plainRun.returned) faults.push_back(name + ": the plain build did not return");
+    for (const Build& other : others)
+        if (!other.run.returned) faults.push_back(name + ": the " + other.what + " build did not return");
     for (const std::string& variable : ComparedNames(source)) {
         const std::string label = "_" + variable;
         const auto plainAt = tape::FindSymbol(plain.assembly.symbols, label);
-        const auto optimisedAt = tape::FindSymbol(optimised.assembly.symbols, label);
-        const auto cAt = tape::FindSymbol(c.symbols, label);
-        if (!plainAt || !optimisedAt || !cAt) {
-            faults.push_back(name + ": no variable " + variable + " in every build");
+        if (!plainAt) {
+            faults.push_back(name + ": no variable " + variable + " in the plain build");
             continue;
         }
         const uint16_t size = VariableSize(plain, *plainAt);
         const std::string expected = Bytes(plainRun.memory, *plainAt, size);
-        if (Bytes(optimisedRun.memory, *optimisedAt, size) != expected)
-            faults.push_back(name + ": " + variable + " differs between plain and -O");
-        if (Bytes(cRun.memory, *cAt, size) != expected)
-            faults.push_back(name + ": " + variable + " differs between plain and C");
+        for (const Build& other : others) {
+            const auto at = tape::FindSymbol(other.symbols, label);
+            if (!at)
+                faults.push_back(name + ": no variable " + variable + " in the " + other.what + " build");
+            else if (Bytes(other.run.memory, *at, size) != expected)
+                faults.push_back(name + ": " + variable + " differs between plain and " + other.what);
+        }
     }
     return result;
 }
 
 double Ratio(uint64_t a, uint64_t b) { return static_cast<double>(a) / static_cast<double>(b); }
 
-void PrintTable(const std::vector<KernelResult>& results) {
-    std::printf("| kernel | plain T-states | -O T-states | SDCC T-states | plain / SDCC | -O / SDCC | "
-                "code bytes plain / -O / SDCC |\n|---|---|---|---|---|---|---|\n");
-    for (const KernelResult& k : results)
-        std::printf("| %s | %llu | %llu | %llu | %.2f | %.2f | %d / %d / %d |\n", k.name.c_str(),
+double GeometricMean(const std::vector<KernelResult>& results, double (*ratio)(const KernelResult&)) {
+    double logs = 0;
+    for (const KernelResult& k : results) logs += std::log(ratio(k));
+    return results.empty() ? 1 : std::exp(logs / static_cast<double>(results.size()));
+}
+
+double OverC(const KernelResult& k) { return Ratio(k.optimised.tStates, k.c.tStates); }
+// A figure of the strongest SDCC as a table cell, "-" without --strongest.
+std::string StrongestCell(bool measured, const char* format, double value) {
+    if (!measured) return "-";
+    char cell[32];
+    std::snprintf(cell, sizeof cell, format, value);
+    return cell;
+}
+double PlainOverC(const KernelResult& k) { return Ratio(k.plain.tStates, k.c.tStates); }
+
+void PrintTable(const char* title, const std::vector<KernelResult>& results) {
+    std::printf("%s\n\n| kernel | plain T-states | -O T-states | SDCC T-states | SDCC strongest T-states | "
+                "plain / SDCC | -O / SDCC | -O / SDCC strongest | code bytes plain / -O / SDCC / SDCC strongest |\n"
+                "|---|---|---|---|---|---|---|---|---|\n", title);
+    const bool strongest = !results.empty() && results.front().cStrongest;
+    double strongestLogs = 0;
+    for (const KernelResult& k : results) {
+        const double overStrongest = k.cStrongest ? Ratio(k.optimised.tStates, k.cStrongest->tStates) : 1;
+        strongestLogs += std::log(overStrongest);
+        std::printf("| %s | %llu | %llu | %llu | %s | %.2f | %.2f | %s | %d / %d / %d / %s |\n", k.name.c_str(),
                     static_cast<unsigned long long>(k.plain.tStates),
                     static_cast<unsigned long long>(k.optimised.tStates),
-                    static_cast<unsigned long long>(k.c.tStates), Ratio(k.plain.tStates, k.c.tStates),
-                    Ratio(k.optimised.tStates, k.c.tStates), k.plain.codeBytes, k.optimised.codeBytes,
-                    k.c.codeBytes);
+                    static_cast<unsigned long long>(k.c.tStates),
+                    StrongestCell(strongest, "%.0f", strongest ? k.cStrongest->tStates : 0).c_str(),
+                    PlainOverC(k), OverC(k), StrongestCell(strongest, "%.2f", overStrongest).c_str(),
+                    k.plain.codeBytes, k.optimised.codeBytes, k.c.codeBytes,
+                    StrongestCell(strongest, "%.0f", strongest ? k.cStrongest->codeBytes : 0).c_str());
+    }
+    std::printf("| geometric mean | | | | | %.2f | %.2f | %s | |\n\n", GeometricMean(results, PlainOverC),
+                GeometricMean(results, OverC),
+                StrongestCell(strongest, "%.2f", std::exp(strongestLogs / results.size())).c_str());
+}
+
+// Budgets that hold for every kernel: -O never slower nor larger than plain.
+void MissedAgainstPlain(const std::vector<KernelResult>& results, std::vector<std::string>& missed) {
+    for (const KernelResult& k : results) {
+        if (k.optimised.tStates > k.plain.tStates) missed.push_back(k.name + ": -O is slower than plain");
+        if (k.optimised.codeBytes > k.plain.codeBytes) missed.push_back(k.name + ": -O is larger than plain");
+    }
 }
 
 std::vector<std::string> MissedBudgets(const std::vector<KernelResult>& results) {
     std::vector<std::string> missed;
     size_t withinC = 0;
     for (const KernelResult& k : results) {
-        const double overC = Ratio(k.optimised.tStates, k.c.tStates);
-        if (overC <= kMostOverCForHalf) ++withinC;
-        if (overC > kMostOverC)
-            missed.push_back(k.name + ": -O takes " + std::to_string(overC) + " times SDCC's T-states");
-        if (k.optimised.tStates > k.plain.tStates) missed.push_back(k.name + ": -O is slower than plain");
-        if (k.optimised.codeBytes > k.plain.codeBytes) missed.push_back(k.name + ": -O is larger than plain");
+        if (OverC(k) <= kMostOverCForHalf) ++withinC;
+        if (OverC(k) > kMostOverC)
+            missed.push_back(k.name + ": -O takes " + std::to_string(OverC(k)) + " times SDCC's T-states");
     }
     if (2 * withinC < results.size())
         missed.push_back("only " + std::to_string(withinC) + " of " + std::to_string(results.size()) +
                          " kernels take at most SDCC's T-states with -O");
+    MissedAgainstPlain(results, missed);
     return missed;
+}
+
+// How far the fresh kernels are from their targets, one line each target missed.
+std::vector<std::string> MissedTargets(const std::vector<KernelResult>& results) {
+    std::vector<std::string> missed;
+    size_t withinBytes = 0;
+    for (const KernelResult& k : results) {
+        if (k.optimised.codeBytes <= k.c.codeBytes) ++withinBytes;
+        if (OverC(k) > kFreshMostOverC)
+            missed.push_back(k.name + ": -O takes " + std::to_string(OverC(k)) + " times SDCC's T-states");
+    }
+    const double mean = GeometricMean(results, OverC);
+    if (mean > kFreshMostMean)
+        missed.push_back("the geometric mean of -O / SDCC is " + std::to_string(mean));
+    if (2 * withinBytes < results.size())
+        missed.push_back("only " + std::to_string(withinBytes) + " of " + std::to_string(results.size()) +
+                         " kernels are at most SDCC's code bytes with -O");
+    return missed;
+}
+
+std::vector<KernelResult> RunKernels(const char* folder, const zxrun::MachineState& booted, bool strongest,
+                                     std::vector<std::string>& faults) {
+    std::vector<fs::path> kernels;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".prg") kernels.push_back(entry.path());
+    std::sort(kernels.begin(), kernels.end());
+    std::vector<KernelResult> results;
+    for (const fs::path& kernel : kernels) results.push_back(RunKernel(kernel, booted, strongest, faults));
+    return results;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool checkBudgets = argc == 2 && !std::strcmp(argv[1], "--budgets");
-    if (argc > 2 || (argc == 2 && !checkBudgets)) {
-        std::cerr << "usage: versus_c [--budgets]\n";
-        return 64;
+    bool checkBudgets = false, strongest = false;
+    for (int i = 1; i < argc; ++i) {
+        bool& option = !std::strcmp(argv[i], "--budgets") ? checkBudgets : strongest;
+        if ((&option == &strongest && std::strcmp(argv[i], "--strongest")) || option) {
+            std::cerr << "usage: versus_c [--budgets] [--strongest]\n";
+            return 64;
+        }
+        option = true;
     }
     try {
         const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
-        std::vector<fs::path> kernels;
-        for (const auto& entry : fs::directory_iterator(KERNELS_DIR))
-            if (entry.path().extension() == ".prg") kernels.push_back(entry.path());
-        std::sort(kernels.begin(), kernels.end());
         std::vector<std::string> faults;
-        std::vector<KernelResult> results;
-        for (const fs::path& kernel : kernels) results.push_back(RunKernel(kernel, booted, faults));
-        PrintTable(results);
+        const std::vector<KernelResult> kernels = RunKernels(KERNELS_DIR, booted, strongest, faults);
+        const std::vector<KernelResult> fresh = RunKernels(FRESH_DIR, booted, strongest, faults);
+        PrintTable("kernels/", kernels);
+        PrintTable("fresh/", fresh);
+        for (const std::string& missed : MissedTargets(fresh)) std::printf("fresh/ target missed: %s\n", missed.c_str());
         std::fflush(stdout);
-        if (checkBudgets)
-            for (const std::string& missed : MissedBudgets(results)) faults.push_back("budget missed: " + missed);
+        if (checkBudgets) {
+            std::vector<std::string> missed = MissedBudgets(kernels);
+            MissedAgainstPlain(fresh, missed);
+            for (const std::string& each : missed) faults.push_back("budget missed: " + each);
+        }
         for (const std::string& fault : faults) std::cerr << fault << "\n";
         return faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
