@@ -15,27 +15,32 @@ namespace velmar {
 
 namespace {
 
-const char kListingFileName[] = "error.prg";
-
 // The stack of the compiling thread. The deepest level of nesting takes under 600 bytes
 // in an optimised build and about 2.1 KB under AddressSanitizer (nested indexes, the
 // hungriest construct); 8 KB a level leaves room for unoptimised builds.
 constexpr std::size_t kCompilerStackBytes = NestingGuard::kMaxNesting * std::size_t{8192};
+
+[[noreturn]] void RefuseInput(const std::string& fileName, const std::string& reason) {
+    throw OpenFailure(1, "Error opening input file " + fileName, fileName, reason);
+}
 
 // Every file read is open before a file is created, and no created file may be one of them
 // (nor may the listing be the output).
 void OpenFiles(CompilationFiles& files, const CompileRequest& request,
                const std::string& outputFileName) {
     if (!files.SourceFile.Open(request.sourceFileName))
-        throw OpenFailure(1, "Error opening input file " + request.sourceFileName);
+        RefuseInput(request.sourceFileName, files.SourceFile.FailureReason());
     std::vector<FileIdentity> taken = {files.SourceFile.Identity()};
-    if (OpenLibrary(files.LibraryFile, request.fallbackLibraryPath))
+    if (!request.libraryPath.empty() && !files.LibraryFile.Open(request.libraryPath))
+        RefuseInput(request.libraryPath, files.LibraryFile.FailureReason());
+    if (files.LibraryFile.IsOpen() || OpenLibrary(files.LibraryFile, request.fallbackLibraryPath))
         taken.push_back(files.LibraryFile.Identity());
     if (!files.OutputFile.Create(outputFileName, taken))
-        throw OpenFailure(2, "Error opening output file, " + outputFileName);
+        throw OpenFailure(2, "Error opening output file, " + outputFileName, outputFileName,
+                          files.OutputFile.FailureReason());
     taken.push_back(files.OutputFile.Identity());
-    if (!files.ListingFile.Create(kListingFileName, taken))
-        throw OpenFailure(1, std::string("Error opening input file ") + kListingFileName);
+    if (!files.ListingFile.CreateReplacing(request.listingFileName, taken))
+        RefuseInput(request.listingFileName, files.ListingFile.FailureReason());
 }
 
 void Translate(CompilationFiles& files, const CompileRequest& request,
@@ -58,7 +63,7 @@ void Translate(CompilationFiles& files, const CompileRequest& request,
 }
 
 CompileResult CompileOnThisStack(const CompileRequest& request) {
-    CompileResult result{request.sourceFileName + ".asm"};
+    CompileResult result{OutputFileName(request)};
     CompilationFiles files;
     try {
         Translate(files, request, result.outputFileName);
@@ -74,8 +79,12 @@ CompileResult CompileOnThisStack(const CompileRequest& request) {
 
 }  // namespace
 
-std::string SuccessMessage(const std::string& sourceFileName) {
-    return "File compiled successfully in " + sourceFileName + ".asm !";
+std::string OutputFileName(const CompileRequest& request) {
+    return request.outputFileName.empty() ? request.sourceFileName + ".asm" : request.outputFileName;
+}
+
+std::string SuccessMessage(const std::string& outputFileName) {
+    return "File compiled successfully in " + outputFileName + " !";
 }
 
 CompileResult CompileFile(const CompileRequest& request) {

@@ -6,8 +6,9 @@ CompileError::CompileError(int64_t line, const std::string& message)
     : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
       line_(line), message_(message) {}
 
-OpenFailure::OpenFailure(int exitCode, const std::string& line)
-    : std::runtime_error(line), exitCode_(exitCode) {}
+OpenFailure::OpenFailure(int exitCode, const std::string& line, const std::string& fileName,
+                         const std::string& reason)
+    : std::runtime_error(line), exitCode_(exitCode), fileName_(fileName), reason_(reason) {}
 
 FileFailure::FileFailure(const std::string& fileName, const std::string& description)
     : std::runtime_error(fileName + ": " + description),

@@ -19,13 +19,19 @@ private:
     std::string message_;
 };
 
-// One of the three files could not be opened or created: what() is the line for standard output.
+// One of the files could not be opened or created: what() is the line for standard output,
+// FileName() the file and Reason() why, in the system's words.
 class OpenFailure : public std::runtime_error {
 public:
-    OpenFailure(int exitCode, const std::string& line);
+    OpenFailure(int exitCode, const std::string& line, const std::string& fileName,
+                const std::string& reason);
     int ExitCode() const { return exitCode_; }
+    const std::string& FileName() const { return fileName_; }
+    const std::string& Reason() const { return reason_; }
 private:
     int exitCode_;
+    std::string fileName_;
+    std::string reason_;
 };
 
 // Any other read or write failure: what() is "file: system description".

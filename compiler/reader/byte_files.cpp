@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "compiler/errors.h"
@@ -14,26 +15,53 @@ namespace velmar {
 
 namespace {
 
+const char kFileBeingRead[] = "it is a file being read";
+
 FileIdentity IdentityOf(const struct stat& info) { return {info.st_dev, info.st_ino}; }
 
+std::string SystemReason() { return errno ? std::strerror(errno) : "input/output error"; }
+
 [[noreturn]] void ThrowFailure(const std::string& fileName) {
-    throw FileFailure(fileName, errno ? std::strerror(errno) : "input/output error");
+    throw FileFailure(fileName, SystemReason());
+}
+
+bool IsRead(const struct stat& info, const std::vector<FileIdentity>& filesRead) {
+    return std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) != filesRead.end();
+}
+
+// A file name a link leads to, else the name itself.
+std::string LinkTarget(const std::string& fileName) {
+    struct stat info;
+    if (lstat(fileName.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return fileName;
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(fileName.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : fileName;
+}
+
+mode_t NewFileMode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
 }
 
 }  // namespace
 
 bool ByteReader::Open(const std::string& fileName) {
     fileName_ = fileName;
+    errno = 0;
     file_.reset(std::fopen(fileName.c_str(), "rb"));
-    if (!file_) return false;
     struct stat info;
-    if (fstat(fileno(file_.get()), &info) != 0 || S_ISDIR(info.st_mode)) {
-        file_.reset();
-        return false;
-    }
+    if (!file_ || fstat(fileno(file_.get()), &info) != 0) return Refuse(SystemReason());
+    if (S_ISDIR(info.st_mode)) return Refuse(std::strerror(EISDIR));
+    failureReason_.clear();
     identity_ = IdentityOf(info);
     buffer_.resize(kReadChunk);
     return true;
+}
+
+bool ByteReader::Refuse(const std::string& reason) {
+    file_.reset();
+    failureReason_ = reason;
+    return false;
 }
 
 bool ByteReader::Fill() {
@@ -65,7 +93,11 @@ bool ByteReader::NextLine(std::string& line) {
     return true;
 }
 
-ByteWriter::~ByteWriter() { WriteRemaining(); }
+ByteWriter::~ByteWriter() {
+    WriteRemaining();
+    file_.reset();
+    PutInPlace();
+}
 
 // What is left of a file that was not closed goes out as the C library's own buffer would.
 void ByteWriter::WriteRemaining() {
@@ -79,24 +111,82 @@ void ByteWriter::WriteRemaining() {
 bool ByteWriter::Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
     WriteRemaining();
     fileName_ = fileName;
+    pendingName_.clear();
     truncated_ = false;
+    errno = 0;
     int descriptor = open(fileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return Refuse(std::strerror(errno));
     struct stat info;
-    bool usable = fstat(descriptor, &info) == 0 &&
-                  (!S_ISREG(info.st_mode) ||
-                   (std::find(filesRead.begin(), filesRead.end(), IdentityOf(info)) == filesRead.end() &&
-                    ftruncate(descriptor, 0) == 0));
-    file_.reset(usable ? fdopen(descriptor, "wb") : nullptr);
-    if (!file_) {
+    if (fstat(descriptor, &info) != 0 || (S_ISREG(info.st_mode) && IsRead(info, filesRead))) {
+        bool read = errno == 0;
         close(descriptor);
+        return Refuse(read ? kFileBeingRead : std::strerror(errno));
+    }
+    if (S_ISREG(info.st_mode) && ftruncate(descriptor, 0) != 0) {
+        close(descriptor);
+        return Refuse(std::strerror(errno));
+    }
+    truncated_ = S_ISREG(info.st_mode);
+    return Adopt(descriptor, info);
+}
+
+bool ByteWriter::CreateReplacing(const std::string& fileName, const std::vector<FileIdentity>& filesRead) {
+    // A link stays a link: the file it leads to is the one replaced.
+    const std::string target = LinkTarget(fileName);
+    struct stat info;
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) return Create(fileName, filesRead);
+    if (exists && IsRead(info, filesRead)) {
+        WriteRemaining();
+        fileName_ = fileName;
+        return Refuse(kFileBeingRead);
+    }
+    std::string pending = target + ".XXXXXX";
+    int descriptor = mkostemp(pending.data(), O_CLOEXEC);
+    if (descriptor < 0) return Create(fileName, filesRead);
+    // mkstemp makes the file private; the renamed one gets the modes a new file would.
+    if (fchmod(descriptor, NewFileMode()) != 0 || fstat(descriptor, &info) != 0) {
+        close(descriptor);
+        unlink(pending.c_str());
+        return Create(fileName, filesRead);
+    }
+    WriteRemaining();
+    fileName_ = fileName;
+    pendingName_ = pending;
+    replacedName_ = target;
+    truncated_ = false;
+    return Adopt(descriptor, info);
+}
+
+bool ByteWriter::Refuse(const char* reason) {
+    failureReason_ = reason;
+    return false;
+}
+
+bool ByteWriter::Adopt(int descriptor, const struct stat& info) {
+    file_.reset(fdopen(descriptor, "wb"));
+    if (!file_) {
+        failureReason_ = SystemReason();
+        close(descriptor);
+        if (!pendingName_.empty()) unlink(pendingName_.c_str());
+        pendingName_.clear();
+        truncated_ = false;
         return false;
     }
+    failureReason_.clear();
     identity_ = IdentityOf(info);
-    truncated_ = S_ISREG(info.st_mode);
     std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer is our own
     if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteBuffer);
     return true;
+}
+
+// The file written under a temporary name takes the name it replaces.
+bool ByteWriter::PutInPlace() {
+    if (pendingName_.empty()) return true;
+    bool renamed = rename(pendingName_.c_str(), replacedName_.c_str()) == 0;
+    if (!renamed) unlink(pendingName_.c_str());
+    pendingName_.clear();
+    return renamed;
 }
 
 void ByteWriter::Flush() {
@@ -123,6 +213,8 @@ void ByteWriter::Close() {
     bool failed = std::fflush(file_.get()) != 0 || std::ferror(file_.get());
     int error = errno;
     failed = std::fclose(file_.release()) != 0 || failed;
+    if (!failed) error = 0;
+    failed = !PutInPlace() || failed;
     if (failed) {
         errno = error ? error : errno;
         ThrowFailure(fileName_);
@@ -134,6 +226,8 @@ void ByteWriter::Close() {
 void ByteWriter::Remove() {
     used_ = 0;
     file_.reset();
+    if (!pendingName_.empty()) unlink(pendingName_.c_str());
+    pendingName_.clear();
     struct stat info;
     if (truncated_ && stat(fileName_.c_str(), &info) == 0 && IdentityOf(info) == identity_)
         unlink(fileName_.c_str());

@@ -2,6 +2,7 @@
 // line-end translation); a failed read or write throws FileFailure with the system's words.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -35,6 +36,7 @@ class ByteReader {
 public:
     // Opens for reading; false when the file cannot be opened or is a folder.
     bool Open(const std::string& fileName);
+    const std::string& FailureReason() const { return failureReason_; }  // why Open failed
     // No further byte can be read.
     bool AtEnd() {
         return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false;
@@ -50,9 +52,11 @@ private:
 
     bool AtBufferEnd();
     bool Fill();
+    bool Refuse(const std::string& reason);
 
     FileHandle file_;
     std::string fileName_;
+    std::string failureReason_;
     FileIdentity identity_;
     std::vector<unsigned char> buffer_;
     size_t position_ = 0;
@@ -72,6 +76,12 @@ public:
     // False when it cannot be created or is one of the files being read; such a file is
     // left as it is, nothing truncated.
     bool Create(const std::string& fileName, const std::vector<FileIdentity>& filesRead = {});
+    // As Create, but a regular file is written under a temporary name beside it and renamed
+    // to its name when the writer is closed or destroyed: whoever reads the name sees a whole
+    // file, the earlier one until then. Where no file can be made beside it (a folder
+    // without write access), the file is written in place as Create does.
+    bool CreateReplacing(const std::string& fileName, const std::vector<FileIdentity>& filesRead);
+    const std::string& FailureReason() const { return failureReason_; }  // why Create failed
     void Write(std::string_view bytes) {
         if (bytes.size() > kWriteBuffer - used_) return WriteThrough(bytes);
         std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
@@ -93,9 +103,15 @@ private:
     void Flush();
     void WriteRemaining();
     void WriteThrough(std::string_view bytes);
+    bool Adopt(int descriptor, const struct stat& info);
+    bool Refuse(const char* reason);
+    bool PutInPlace();
 
     FileHandle file_;
     std::string fileName_;
+    std::string pendingName_;   // the temporary name until the file is renamed
+    std::string replacedName_;  // what it is renamed to: fileName_, or the file a link leads to
+    std::string failureReason_;
     FileIdentity identity_;
     bool truncated_ = false;  // a regular file, emptied by Create
     std::unique_ptr<char[]> buffer_;

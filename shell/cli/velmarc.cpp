@@ -19,13 +19,17 @@ namespace {
 
 const char kProgram[] = "velmarc";
 const char kUsageLine[] =
-    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [--tap] [--] FILE.prg";
+    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [--tap] [-o FILE]\n"
+    "               [--lib PATH] [--listing FILE] [--] FILE.prg";
 
 const char kHelp[] =
     "\nCompiles FILE.prg into Z80 assembler FILE.prg.asm (loaded at 23900), linking the\n"
     "sections of the run-time library libasm.lib that the program uses. The listing is\n"
-    "written to error.prg in the current folder.\n"
-    "\nlibasm.lib is read from the current folder, else from beside velmarc.\n"
+    "written to error.prg in the current folder. Options may stand before or after FILE.prg.\n"
+    "\n-o FILE writes the program to FILE instead (with --tap, the tape).\n"
+    "--lib PATH reads the run-time library from PATH. Without it, libasm.lib is read from\n"
+    "the current folder, else from beside velmarc, else from the installed library.\n"
+    "--listing FILE writes the listing to FILE instead of error.prg.\n"
     "\n-O (--optimise) writes faster code for the same program: fewer loads, stores and\n"
     "stack moves, cheaper loops and multiplications. The program does what it does\n"
     "without -O, only faster.\n"
@@ -41,7 +45,7 @@ const char kHelp[] =
     "-- ends the options, for a FILE.prg that begins with a dash.\n"
     "\nexit codes:\n"
     "  0  compiled\n"
-    "  1  the source or error.prg cannot be opened\n"
+    "  1  the source, the library of --lib or the listing cannot be opened\n"
     "  2  the output file cannot be created\n"
     "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
     "  4  another read or write failure, or not enough memory\n"
@@ -54,11 +58,10 @@ int Say(std::FILE* stream, const std::string& line, int code) {
 }
 
 // The compilation's success is reported only with the tape's: a failed tape is the one outcome.
-int WriteTape(const std::string& source, const std::string& asmFile) {
-    const std::string tapFile = tape::TapeFileName(source);
+int WriteTape(const std::string& source, const std::string& asmFile, const std::string& tapFile) {
     try {
         tape::WriteTape(asmFile, tapFile, tape::TapeName(source));
-        return Say(stdout, velmar::SuccessMessage(source) + "\nTape written in " + tapFile,
+        return Say(stdout, velmar::SuccessMessage(asmFile) + "\nTape written in " + tapFile,
                    velmar::kExitSuccess);
     } catch (const tape::AssemblyError& error) {
         return Say(stderr, "velmarc: " + asmFile + " could not be assembled:\n" + error.what(),
@@ -73,6 +76,7 @@ int WriteTape(const std::string& source, const std::string& asmFile) {
 struct Invocation {
     velmar::CompileRequest request;
     bool withTape = false;
+    std::string tapeFileName;  // with --tap
 };
 
 int Compile(const Invocation& invocation) {
@@ -82,13 +86,18 @@ int Compile(const Invocation& invocation) {
         if (!result.libraryCopied &&
             Say(stderr, "velmarc: warning: libasm.lib not found; no library code copied", 0) != 0)
             return velmar::kExitFileFailure;
-        if (invocation.withTape) return WriteTape(source, result.outputFileName);
-        return Say(stdout, velmar::SuccessMessage(source), velmar::kExitSuccess);
+        if (invocation.withTape) return WriteTape(source, result.outputFileName, invocation.tapeFileName);
+        return Say(stdout, velmar::SuccessMessage(result.outputFileName), velmar::kExitSuccess);
     } catch (const velmar::CompileError& error) {
         return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
                    velmar::kExitCompileError);
     } catch (const velmar::OpenFailure& failure) {
-        return Say(stdout, failure.what(), failure.ExitCode());
+        int said = Say(stdout, failure.what(), failure.ExitCode());
+        return said != failure.ExitCode()
+                   ? said
+                   : velmar::EndWithLine(stderr, std::string(kProgram) + ": " + failure.FileName() + ": " +
+                                                     failure.Reason(),
+                                         said, kProgram);
     } catch (const std::bad_alloc&) {
         return velmar::EndWithFailure("out of memory", kProgram);
     } catch (const std::exception& failure) {
@@ -96,30 +105,53 @@ int Compile(const Invocation& invocation) {
     }
 }
 
-bool IsOption(const char* argument) { return argument[0] == '-' && argument[1] != '\0'; }
+bool IsOption(const std::string& argument) { return argument.size() > 1 && argument[0] == '-'; }
 
-// Options in any order, then one FILE.prg; nullopt for anything else.
-std::optional<Invocation> ParseArguments(int argc, char** argv) {
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The option's file name: the next argument, or what follows "=" in "--lib=PATH".
+std::string OptionValue(const std::string& option, const std::string* inline_, int argc, char** argv,
+                        int& next) {
+    std::string value = inline_ ? *inline_ : next + 1 < argc ? argv[++next] : "";
+    if (value.empty()) throw UsageError("option " + option + " needs a file name");
+    return value;
+}
+
+// Options and one FILE.prg in any order; "--" makes every argument after it a file name.
+Invocation ParseArguments(int argc, char** argv) {
     Invocation invocation;
-    int next = 1;
-    for (; next < argc && IsOption(argv[next]); ++next) {
-        const std::string option = argv[next];
-        if (option == "--") {
-            ++next;
-            break;
+    velmar::CompileRequest& request = invocation.request;
+    std::optional<std::string> source, output;
+    bool optionsEnded = false;
+    for (int next = 1; next < argc; ++next) {
+        const std::string argument = argv[next];
+        if (optionsEnded || !IsOption(argument)) {
+            if (source) throw UsageError("one FILE.prg at a time, not also '" + argument + "'");
+            source = argument;
+            continue;
         }
-        if (option == "--tap")
-            invocation.withTape = true;
-        else if (option == "-O" || option == "--optimise")
-            invocation.request.optimise = true;
-        else if (option == "-C" || option == "--checks")
-            invocation.request.checks = true;
-        else
-            return std::nullopt;
+        const size_t equals = argument.rfind("--", 0) == 0 ? argument.find('=') : std::string::npos;
+        const std::string option = argument.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
+        const std::string* inline_ = equals == std::string::npos ? nullptr : &value;
+        if (option == "--" && !inline_) optionsEnded = true;
+        else if (option == "--tap" && !inline_) invocation.withTape = true;
+        else if ((option == "-O" || option == "--optimise") && !inline_) request.optimise = true;
+        else if ((option == "-C" || option == "--checks") && !inline_) request.checks = true;
+        else if (option == "-o") output = OptionValue(option, inline_, argc, argv, next);
+        else if (option == "--lib") request.libraryPath = OptionValue(option, inline_, argc, argv, next);
+        else if (option == "--listing") request.listingFileName = OptionValue(option, inline_, argc, argv, next);
+        else throw UsageError("unknown option '" + argument + "'");
     }
-    if (next + 1 != argc || argv[next][0] == '\0') return std::nullopt;
-    invocation.request.sourceFileName = argv[next];
-    invocation.request.fallbackLibraryPath = velmar::InstalledLibraryPath();
+    if (!source || source->empty()) throw UsageError("no FILE.prg to compile");
+    request.sourceFileName = *source;
+    request.fallbackLibraryPath = velmar::InstalledLibraryPath();
+    invocation.tapeFileName = tape::TapeFileName(*source);
+    if (output && invocation.withTape) invocation.tapeFileName = *output;
+    else if (output) request.outputFileName = *output;
     return invocation;
 }
 
@@ -130,12 +162,14 @@ int main(int argc, char** argv) {
         return Say(stdout, std::string(kUsageLine) + "\n" + kHelp, velmar::kExitSuccess);
     if (argc == 2 && !std::strcmp(argv[1], "--version"))
         return Say(stdout, std::string("velmarc ") + VELMAR_VERSION, velmar::kExitSuccess);
-    const std::optional<Invocation> invocation = ParseArguments(argc, argv);
-    if (!invocation) return Say(stderr, kUsageLine, velmar::kExitUsage);
-    const int exitCode = Compile(*invocation);
+    Invocation invocation;
+    try {
+        invocation = ParseArguments(argc, argv);
+    } catch (const UsageError& error) {
+        return Say(stderr, std::string(kProgram) + ": " + error.what() + "\n" + kUsageLine, velmar::kExitUsage);
+    }
+    const int exitCode = Compile(invocation);
     // A tape left by an earlier run holds another program (a directory of that name stays).
-    const std::string& source = invocation->request.sourceFileName;
-    if (invocation->withTape && exitCode != velmar::kExitSuccess)
-        unlink(tape::TapeFileName(source).c_str());
+    if (invocation.withTape && exitCode != velmar::kExitSuccess) unlink(invocation.tapeFileName.c_str());
     return exitCode;
 }

@@ -18,8 +18,7 @@ std::optional<int> RunCompileCommand(bool optimise) {
     CompileRequest request{*source, InstalledLibraryPath()};
     request.optimise = optimise;
     try {
-        CompileFile(request);
-        ShowMessageBox(SuccessMessage(*source));
+        ShowMessageBox(SuccessMessage(CompileFile(request).outputFileName));
         return kExitSuccess;
     } catch (const CompileError& error) {
         // The box shows the report without its leading BEL; the listing holds the marker.

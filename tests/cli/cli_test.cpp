@@ -55,7 +55,8 @@ TEST_F(VelmarcRun, CompileErrorGoesToStandardErrorWithExitCode3) {
 
 TEST_F(VelmarcRun, MissingSourceIsAnOpenFailure) {
     EXPECT_EQ(Velmarc({"missing.prg"}),
-              (ProcessResult{1, "Error opening input file missing.prg\n", ""}));
+              (ProcessResult{1, "Error opening input file missing.prg\n",
+                             "velmarc: missing.prg: No such file or directory\n"}));
     EXPECT_FALSE(fs::exists("missing.prg.asm"));
 }
 
@@ -63,7 +64,62 @@ TEST_F(VelmarcRun, OutputThatCannotBeCreated) {
     WriteBytes("prog.prg", "BEGIN END.");
     fs::create_directory("prog.prg.asm");
     EXPECT_EQ(Velmarc({"prog.prg"}),
-              (ProcessResult{2, "Error opening output file, prog.prg.asm\n", ""}));
+              (ProcessResult{2, "Error opening output file, prog.prg.asm\n",
+                             "velmarc: prog.prg.asm: Is a directory\n"}));
+}
+
+TEST_F(VelmarcRun, OptionsMayFollowTheFile) {
+    WriteBytes("prog.prg", "VAR I: WORD; BEGIN I := I + 1 END.");
+    ASSERT_EQ(Velmarc({"-O", "prog.prg"}).exitCode, 0);
+    const std::string optimised = ReadBytes("prog.prg.asm");
+    EXPECT_EQ(Velmarc({"prog.prg", "-O"}),
+              (ProcessResult{0, "File compiled successfully in prog.prg.asm !\n", ""}));
+    EXPECT_EQ(ReadBytes("prog.prg.asm"), optimised);
+}
+
+// A library in the current folder would be taken without --lib; -o and --listing name the
+// files written, which hold what the default names would.
+TEST_F(VelmarcRun, OutputLibraryAndListingGoWhereTheyAreTold) {
+    WriteBytes("prog.prg", "BEGIN PAUSE(1) END.\r\n");
+    fs::create_directory("lib");
+    WriteBytes("lib/own.lib", FixtureLibrary());
+    ASSERT_EQ(Velmarc({"--lib", "lib/own.lib", "prog.prg"}).exitCode, 0);
+    const std::string output = ReadBytes("prog.prg.asm"), listing = ReadBytes("error.prg");
+    fs::remove("prog.prg.asm");
+    fs::remove("error.prg");
+    WriteBytes("libasm.lib", "junk\n");
+    fs::create_directory("out");
+    EXPECT_EQ(Velmarc({"prog.prg", "-o", "out/p.asm", "--lib=lib/own.lib", "--listing", "out/list.txt"}),
+              (ProcessResult{0, "File compiled successfully in out/p.asm !\n", ""}));
+    EXPECT_EQ(ReadBytes("out/p.asm"), output);
+    EXPECT_EQ(LibraryBlock(output), FixtureLibraryBlock({13}));
+    EXPECT_EQ(ReadBytes("out/list.txt"), listing);
+    EXPECT_FALSE(fs::exists("prog.prg.asm"));
+    EXPECT_FALSE(fs::exists("error.prg"));
+}
+
+TEST_F(VelmarcRun, NamedFilesThatCannotBeOpened) {
+    WriteBytes("prog.prg", "BEGIN END.");
+    const std::string missing = ": No such file or directory\n";
+    const struct {
+        std::vector<std::string> arguments;
+        ProcessResult expected;
+    } cases[] = {
+        {{"--lib", "none.lib", "prog.prg"},
+         {1, "Error opening input file none.lib\n", "velmarc: none.lib" + missing}},
+        {{"-o", "no/p.asm", "prog.prg"},
+         {2, "Error opening output file, no/p.asm\n", "velmarc: no/p.asm" + missing}},
+        {{"--listing", "no/list", "prog.prg"},
+         {1, "Error opening input file no/list\n", "velmarc: no/list" + missing}},
+        {{"-o", "prog.prg", "prog.prg"},
+         {2, "Error opening output file, prog.prg\n", "velmarc: prog.prg: it is a file being read\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        EXPECT_EQ(Velmarc(c.arguments), c.expected);
+        EXPECT_FALSE(fs::exists("prog.prg.asm"));
+        EXPECT_EQ(ReadBytes("prog.prg"), "BEGIN END.");
+    }
 }
 
 struct FailedCompilationCase {
@@ -109,7 +165,8 @@ TEST_F(VelmarcRun, ListingAsSourceIsRefusedAndLeftUntouched) {
                                     std::string("sub/../error.prg"),
                                     folder_.Path() + "/error.prg", std::string("link.prg")}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Velmarc({name}), (ProcessResult{1, "Error opening input file error.prg\n", ""}));
+        EXPECT_EQ(Velmarc({name}), (ProcessResult{1, "Error opening input file error.prg\n",
+                                                  "velmarc: error.prg: it is a file being read\n"}));
         EXPECT_EQ(ReadBytes("error.prg"), source);
     }
 }
@@ -119,7 +176,8 @@ TEST_F(VelmarcRun, DoubleDashEndsTheOptions) {
     EXPECT_EQ(Velmarc({"--", "-x.prg"}),
               (ProcessResult{0, "File compiled successfully in -x.prg.asm !\n", ""}));
     EXPECT_TRUE(fs::exists("-x.prg.asm"));
-    EXPECT_EQ(Velmarc({"--", "--help"}), (ProcessResult{1, "Error opening input file --help\n", ""}));
+    EXPECT_EQ(Velmarc({"--", "--help"}), (ProcessResult{1, "Error opening input file --help\n",
+                                                         "velmarc: --help: No such file or directory\n"}));
 }
 
 class WriteFailure : public InFreshFolder<testing::TestWithParam<std::string>> {};
@@ -219,6 +277,14 @@ TEST_F(Tape, TakesTheBuildOptionsInAnyOrder) {
     fs::copy_file(LIBRARY_PATH, "libasm.lib");
     EXPECT_EQ(Velmarc({"-O", "--tap", "--checks", "--", "prog.prg"}),
               (ProcessResult{0, kCompiled + "Tape written in prog.tap\n", ""}));
+}
+
+TEST_F(Tape, GoesWhereOTells) {
+    fs::copy_file(LIBRARY_PATH, "libasm.lib");
+    EXPECT_EQ(Velmarc({"prog.prg", "--tap", "-o", "game.tap"}),
+              (ProcessResult{0, kCompiled + "Tape written in game.tap\n", ""}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"error.prg", "game.tap", "libasm.lib", "prog.prg",
+                                              "prog.prg.asm"}));
 }
 
 TEST_F(Tape, AssemblerErrorEndsWithExitCode5) {
@@ -329,32 +395,45 @@ TEST_F(Tape, FailureRemovesTheTapeOfAnEarlierRun) {
     }
 }
 
-class WrongInvocation
-    : public InFreshFolder<testing::TestWithParam<std::vector<std::string>>> {};
+struct WrongInvocationCase {
+    std::vector<std::string> arguments;
+    std::string message;  // the line in front of the usage
+};
 
-TEST_P(WrongInvocation, PrintsUsageOnStandardErrorWithExitCode64) {
-    ProcessResult run = Velmarc(GetParam());
-    EXPECT_EQ(run.exitCode, 64);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("[-O]"), std::string::npos) << run.err;
+void PrintTo(const WrongInvocationCase& c, std::ostream* out) {
+    for (const std::string& argument : c.arguments) *out << '"' << argument << "\" ";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, WrongInvocation,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"a.prg", "b.prg"},
-                                         std::vector<std::string>{"--"},
-                                         std::vector<std::string>{"--", ""},
-                                         std::vector<std::string>{"--", "a.prg", "b.prg"},
-                                         std::vector<std::string>{"-x"},
-                                         std::vector<std::string>{"--bogus", "a.prg"},
-                                         std::vector<std::string>{"--tap"},
-                                         std::vector<std::string>{"a.prg", "--tap"},
-                                         std::vector<std::string>{"--tap", "a.prg", "b.prg"},
-                                         std::vector<std::string>{"-O"},
-                                         std::vector<std::string>{"a.prg", "-O"},
-                                         std::vector<std::string>{"--checks", "--"},
-                                         std::vector<std::string>{"-OC", "a.prg"}));
+class WrongInvocation : public InFreshFolder<testing::TestWithParam<WrongInvocationCase>> {};
+
+TEST_P(WrongInvocation, NamesTheFaultAndPrintsUsageOnStandardErrorWithExitCode64) {
+    ProcessResult run = Velmarc(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 64);
+    EXPECT_EQ(run.out, "");
+    const std::string start = "velmarc: " + GetParam().message + "\nusage: velmarc ";
+    EXPECT_EQ(run.err.substr(0, start.size()), start) << run.err;
+    EXPECT_NE(run.err.find("[-O]"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(".")) << "no files are written";
+}
+
+const std::string kNoSource = "no FILE.prg to compile";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, WrongInvocation,
+    testing::Values(WrongInvocationCase{{}, kNoSource},
+                    WrongInvocationCase{{"a.prg", "b.prg"}, "one FILE.prg at a time, not also 'b.prg'"},
+                    WrongInvocationCase{{"--"}, kNoSource},
+                    WrongInvocationCase{{"--", ""}, kNoSource},
+                    WrongInvocationCase{{"--", "a.prg", "-O"}, "one FILE.prg at a time, not also '-O'"},
+                    WrongInvocationCase{{"-x"}, "unknown option '-x'"},
+                    WrongInvocationCase{{"a.prg", "--bogus"}, "unknown option '--bogus'"},
+                    WrongInvocationCase{{"--tap=yes", "a.prg"}, "unknown option '--tap=yes'"},
+                    WrongInvocationCase{{"-OC", "a.prg"}, "unknown option '-OC'"},
+                    WrongInvocationCase{{"--tap"}, kNoSource},
+                    WrongInvocationCase{{"a.prg", "-o"}, "option -o needs a file name"},
+                    WrongInvocationCase{{"--lib=", "a.prg"}, "option --lib needs a file name"},
+                    WrongInvocationCase{{"a.prg", "--listing", ""}, "option --listing needs a file name"},
+                    WrongInvocationCase{{"--checks", "--"}, kNoSource}));
 
 class Information : public InFreshFolder<testing::TestWithParam<std::string>> {};
 

@@ -19,6 +19,9 @@ const char kSource[] = "BEGIN PAUSE(1) END.\r\n";
 const std::string kOutputRefused = "Error opening output file, prog.prg.asm\n";
 const std::string kListingRefused = "Error opening input file error.prg\n";
 const std::string kCompiled = "File compiled successfully in prog.prg.asm !\n";
+// The reasons on standard error that follow the lines above.
+const std::string kOutputIsRead = "velmarc: prog.prg.asm: it is a file being read\n";
+const std::string kListingIsRead = "velmarc: error.prg: it is a file being read\n";
 
 struct LayoutCase {
     std::string name;
@@ -72,30 +75,32 @@ std::function<void()> LinkWithoutOwnLibrary(const std::string& target, const std
 }
 
 const LayoutCase kLayouts[] = {
-    {"OutputLinkToSource", [] { Link("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
-    {"OutputHardLinkToSource", [] { HardLink("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
-    {"OutputLinkToLibrary", [] { Link("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
-    {"OutputHardLinkToLibrary", [] { HardLink("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, ""}},
+    {"OutputLinkToSource", [] { Link("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, kOutputIsRead}},
+    {"OutputHardLinkToSource", [] { HardLink("prog.prg", "prog.prg.asm"); }, {2, kOutputRefused, kOutputIsRead}},
+    {"OutputLinkToLibrary", [] { Link("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, kOutputIsRead}},
+    {"OutputHardLinkToLibrary", [] { HardLink("libasm.lib", "prog.prg.asm"); }, {2, kOutputRefused, kOutputIsRead}},
     {"OutputLinkToInstalledLibrary", LinkWithoutOwnLibrary(kInstalledLibrary, "prog.prg.asm"),
-     {2, kOutputRefused, ""}},
+     {2, kOutputRefused, kOutputIsRead}},
     // The library is found before the output creates a file under its name.
     {"OutputDanglingLinkNamedLikeTheLibrary", LinkWithoutOwnLibrary("libasm.lib", "prog.prg.asm"),
      {0, kCompiled, ""}},
-    {"ListingLinkToSource", [] { Link("prog.prg", "error.prg"); }, {1, kListingRefused, ""}},
-    {"ListingHardLinkToSource", [] { HardLink("prog.prg", "error.prg"); }, {1, kListingRefused, ""}},
-    {"ListingLinkToLibrary", [] { Link("libasm.lib", "error.prg"); }, {1, kListingRefused, ""}},
-    {"ListingHardLinkToLibrary", [] { HardLink("libasm.lib", "error.prg"); }, {1, kListingRefused, ""}},
+    {"ListingLinkToSource", [] { Link("prog.prg", "error.prg"); }, {1, kListingRefused, kListingIsRead}},
+    {"ListingHardLinkToSource", [] { HardLink("prog.prg", "error.prg"); }, {1, kListingRefused, kListingIsRead}},
+    {"ListingLinkToLibrary", [] { Link("libasm.lib", "error.prg"); }, {1, kListingRefused, kListingIsRead}},
+    {"ListingHardLinkToLibrary", [] { HardLink("libasm.lib", "error.prg"); }, {1, kListingRefused, kListingIsRead}},
     {"ListingLinkToInstalledLibrary", LinkWithoutOwnLibrary(kInstalledLibrary, "error.prg"),
-     {1, kListingRefused, ""}},
-    {"ListingLinkToOutput", [] { Link("prog.prg.asm", "error.prg"); }, {1, kListingRefused, ""}},
+     {1, kListingRefused, kListingIsRead}},
+    {"ListingLinkToOutput", [] { Link("prog.prg.asm", "error.prg"); }, {1, kListingRefused, kListingIsRead}},
     {"SourceIsAFolder",
      [] {
          fs::remove("prog.prg");
          fs::create_directory("prog.prg");
      },
-     {1, "Error opening input file prog.prg\n", ""}},
-    {"OutputIsAFolder", [] { fs::create_directory("prog.prg.asm"); }, {2, kOutputRefused, ""}},
-    {"ListingIsAFolder", [] { fs::create_directory("error.prg"); }, {1, kListingRefused, ""}},
+     {1, "Error opening input file prog.prg\n", "velmarc: prog.prg: Is a directory\n"}},
+    {"OutputIsAFolder", [] { fs::create_directory("prog.prg.asm"); },
+     {2, kOutputRefused, "velmarc: prog.prg.asm: Is a directory\n"}},
+    {"ListingIsAFolder", [] { fs::create_directory("error.prg"); },
+     {1, kListingRefused, "velmarc: error.prg: Is a directory\n"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, FileLayout, testing::ValuesIn(kLayouts),
@@ -118,7 +123,8 @@ TEST_F(ReadOnlyFolder, OutputCannotBeCreated) {
     fs::permissions("ro", kOpenToAll & ~fs::perms::owner_write);
     ProcessResult run = RunUnprivileged(folder_.Path() + "/velmarc", {"ro/prog.prg"});
     fs::permissions("ro", fs::perms::owner_all);
-    EXPECT_EQ(run, (ProcessResult{2, "Error opening output file, ro/prog.prg.asm\n", ""}));
+    EXPECT_EQ(run, (ProcessResult{2, "Error opening output file, ro/prog.prg.asm\n",
+                                  "velmarc: ro/prog.prg.asm: Permission denied\n"}));
     EXPECT_EQ(ReadBytes("ro/prog.prg"), kSource);
 }
 
