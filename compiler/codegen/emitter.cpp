@@ -58,7 +58,7 @@ void EmitLine(CodeGenerator& code, const std::string& text) {
 
 void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& text) {
     std::string& line = code.LineText;
-    if (op == opLabel || op == opLoopLabel || op == opWhileLabel) {
+    if (op == opLabel || op == opLoopLabel || op == opWhileLabel || op == opAsmLine) {
         line.assign(text);
         return WriteLine(code, op);
     }

@@ -195,6 +195,9 @@ const OpTemplate kCatalogue[] = {
     /* 70 opDpokeAt */ {{"ld    ({text}),hl"}, {}, {kRegHL, 0, 0}},
     /* 71 opPopAddress: an element's address, pushed by its addressing, into HL */
     {{"pop   hl"}, {}, {kStack, kRegHL | kStack, 0}},
+    /* 72 opAsmLine: a line of an ASM block, as it stands, like a label line; nothing is known
+       of it, and nothing is known across it */
+    {{}, {}, {kEveryRegister | kStack, 0, kEveryRegister}, true},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -45,16 +45,19 @@ void CodeOptimiser::Line(const OutputLine& output) {
         return;
     }
     // The generator's comments only mark fragments; a row's instruction is none.
-    if (output.Mnemonic == MnemonicId::None && IsComment(output.Text)) return;
+    const bool barrierRow = IsBarrier(output.Op);
+    if (output.Mnemonic == MnemonicId::None && !barrierRow && IsComment(output.Text)) return;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
     const AsmLine& line = output.FixedForm != kNoFixedForm
                               ? FixedFormLine(output)
-                              : (parsed_ = ParseAsmLine(output, IsBarrier(output.Op)));
+                              : (parsed_ = ParseAsmLine(output, barrierRow));
     const int16_t op = output.Op;
-    if (line.Barrier) {
+    if (line.Barrier || barrierRow) {  // an ASM block's labels and comments too
         Flush(false);
-        Pass(AsmLine(line));
+        AsmLine kept(line);
+        kept.Barrier = true;
+        Pass(std::move(kept));
         return;
     }
     if (line.Kind == LineKind::Label) Flush(true);

@@ -55,6 +55,8 @@ void CompileIf(CompilerState& state);
 void CompileWhile(CompilerState& state);
 void CompileRepeat(CompilerState& state);
 void CompileFor(CompilerState& state);
+// ASM, then lines of assembler copied as they stand, up to a line holding only END.
+void CompileAsmBlock(CompilerState& state);
 
 // Screen and keyboard statements; each starts on its keyword.
 void CompileWrite(CompilerState& state);

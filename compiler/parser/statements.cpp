@@ -63,6 +63,7 @@ void CompileStatement(CompilerState& state) {
         case tkBorder: CompileBorder(state); break;
         case tkPause: CompilePause(state); break;
         case tkWindow: CompileWindow(state); break;
+        case tkAsm: CompileAsmBlock(state); break;
         default:
             if (!CompileStandardCall(state, StandardKind::Procedure)) CompileAssignment(state);
             break;

@@ -162,4 +162,18 @@ int32_t GetNumber(Scanner& scanner) {
     return value;
 }
 
+bool ReadSourceLine(Scanner& scanner, std::string& line) {
+    line.clear();
+    if (scanner.SourceExhausted) return false;
+    while (!scanner.SourceExhausted && scanner.Look != '\r' && scanner.Look != '\n') {
+        line += scanner.Look;
+        ReadNextChar(scanner);
+    }
+    if (scanner.SourceExhausted) return true;
+    bool carriageReturn = scanner.Look == '\r';
+    ReadNextChar(scanner);
+    if (carriageReturn && !scanner.SourceExhausted && scanner.Look == '\n') ReadNextChar(scanner);
+    return true;
+}
+
 }  // namespace velmar

@@ -22,5 +22,8 @@ void NextToken(Scanner& scanner);
 void ExpectToken(Scanner& scanner, uint8_t code);
 std::string GetName(Scanner& scanner);   // "_" + the upper-case identifier
 int32_t GetNumber(Scanner& scanner);
+// Reads the source as it stands from Look to the end of its line into `line`, and the line
+// end after it (CR LF, CR or LF). False when the source had ended before.
+bool ReadSourceLine(Scanner& scanner, std::string& line);
 
 }  // namespace velmar

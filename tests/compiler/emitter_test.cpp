@@ -57,7 +57,8 @@ std::set<std::string> MarkedSections(const CompilerState& state) {
 // row's sections; a code without a row writes and marks nothing.
 TEST(EmitterTest, WritesEachRowsLinesAndMarksItsSections) {
     for (int op = 0; op < 256; ++op) {
-        if (op == opLabel || op == opLoopLabel || op == opWhileLabel || op == opLoadVar ||
+        if (op == opLabel || op == opLoopLabel || op == opWhileLabel || op == opAsmLine ||
+            op == opLoadVar ||
             op == opStoreVar)
             continue;
         StateFixture fixture;
