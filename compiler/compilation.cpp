@@ -8,6 +8,7 @@
 #include "compiler/large_stack.h"
 #include "compiler/optimiser/code_optimiser.h"
 #include "compiler/parser/compiler_state.h"
+#include "compiler/parser/error_notes.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/parser.h"
 
@@ -54,8 +55,13 @@ void Translate(CompilationFiles& files, const CompileRequest& request,
     state.Checks = request.checks;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
-    InitCompiler(state);
-    CompileProgram(state);
+    try {
+        InitCompiler(state);
+        CompileProgram(state);
+    } catch (CompileError& error) {
+        AddErrorNotes(state, error);
+        throw;
+    }
     state.Output.End();
 
     files.OutputFile.Close();

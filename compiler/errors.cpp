@@ -2,9 +2,9 @@
 
 namespace velmar {
 
-CompileError::CompileError(int64_t line, const std::string& message)
+CompileError::CompileError(int64_t line, int64_t column, const std::string& message)
     : std::runtime_error("(" + std::to_string(line) + ") Error: " + message + "."),
-      line_(line), message_(message) {}
+      line_(line), column_(column), message_(message) {}
 
 OpenFailure::OpenFailure(int exitCode, const std::string& line, const std::string& fileName,
                          const std::string& reason)

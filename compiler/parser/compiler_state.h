@@ -14,6 +14,15 @@
 
 namespace velmar {
 
+struct StandardName;
+
+// A call of a standard name: its row and where the name stands.
+struct StandardCallSite {
+    const StandardName* Name = nullptr;
+    int64_t Line = 0;
+    int64_t Column = 0;
+};
+
 // What the parser keeps between its rules.
 struct ParserContext {
     std::string ProgramName = "NONAME";
@@ -29,6 +38,9 @@ struct ParserContext {
     int GreaterEqualLabels = 0;
     int Nesting = 0;  // depth of statements and expressions being compiled
     bool Checks = false;  // --checks: indexes and the stack are checked at run time
+    // The innermost standard function or procedure whose call is being compiled: what an
+    // error in its arguments is about.
+    StandardCallSite StandardCall;
 };
 
 struct CompilerState : Scanner, SymbolTables, CodeGenerator, ParserContext {

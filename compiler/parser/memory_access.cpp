@@ -59,7 +59,7 @@ void CompileStore(CompilerState& state, const StandardName& name, uint8_t byAddr
 // length byte.
 void CompileAddressOf(CompilerState& state) {
     int32_t row = state.Token == tkIdent ? SymbolIndex(state, "_" + state.TokenText) : -1;
-    if (row < 0) ReportExpected(state, "identifier");
+    if (row < 0) ReportUndeclared(state, "_" + state.TokenText);
     std::string name = GetName(state);
     int32_t type = state.Symbols[row].VarType;
     if (state.Token != tkLBracket) {

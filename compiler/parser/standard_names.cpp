@@ -36,8 +36,11 @@ bool CompileStandardCall(CompilerState& state, StandardKind kind) {
     if (state.Token != tkIdent) return false;
     const StandardName* row = FindStandardName(state.TokenText, kind);
     if (!row || SymbolIndex(state, "_" + state.TokenText) >= 0) return false;
+    const StandardCallSite outer = state.StandardCall;
+    state.StandardCall = {row, state.ErrorLine, state.ErrorColumn};
     NextToken(state);
     row->Compile(state, *row);
+    state.StandardCall = outer;
     return true;
 }
 

@@ -185,7 +185,7 @@ void CompileAssignment(CompilerState& state) {
     RefuseVoidVariableCall(state);
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
-    if (row < 0) ReportExpected(state, "identifier");
+    if (row < 0) ReportUndeclared(state, name);
     switch (state.Symbols[row].VarType) {
         case tWord:
         case tByte:

@@ -17,7 +17,12 @@ void ReportError(SourceReader& reader, const std::string& message) {
 
 void AbortCompile(SourceReader& reader, const std::string& message) {
     ReportError(reader, message);
-    throw CompileError(reader.ErrorLine, message);
+    throw CompileError(reader.ErrorLine, reader.ErrorColumn, message);
+}
+
+void ReportUndeclared(SourceReader& reader, const std::string& name) {
+    reader.UndeclaredName = name;
+    ReportExpected(reader, "identifier");
 }
 
 void ReportExpected(SourceReader& reader, const std::string& what) {

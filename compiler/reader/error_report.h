@@ -15,4 +15,7 @@ namespace velmar {
 // AbortCompile(what + " Expected").
 [[noreturn]] void ReportExpected(SourceReader& reader, const std::string& what);
 
+// "identifier Expected" for a name (its assembler name, "_X") that is not declared.
+[[noreturn]] void ReportUndeclared(SourceReader& reader, const std::string& name);
+
 }  // namespace velmar

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "compiler/reader/byte_files.h"
 
@@ -17,8 +18,18 @@ struct SourceReader {
     char Look = 0;
     int64_t LineNo = 0;     // line ends read so far: CR LF, CR and LF each count one
     int64_t ErrorLine = 1;  // the line an error report names: where the current token starts
+    int64_t ErrorColumn = 1;  // and its column
     bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
+    int64_t CharsRead = 0;  // source characters read, Look included
+    int64_t LineStart = 0;  // how many of them precede the first character of the current line
+    std::string UndeclaredName;  // the name an "identifier Expected" is about, when it is one
 };
+
+// The column of Look, counted from 1; at the end of the source, the column behind the last
+// character.
+inline int64_t LookColumn(const SourceReader& reader) {
+    return reader.CharsRead - reader.LineStart + (reader.SourceExhausted ? 1 : 0);
+}
 
 // Advances Look by one source character; at the end of the source Look becomes ".".
 // Inline: the scanner calls it for every character.
@@ -29,8 +40,12 @@ inline void ReadNextChar(SourceReader& reader) {
         return;
     }
     char c = static_cast<char>(reader.SourceFile.Next());
+    ++reader.CharsRead;
     // CR LF, CR alone and LF alone each end one line; Look still holds the previous character.
-    if (c == '\r' || (c == '\n' && reader.Look != '\r')) ++reader.LineNo;
+    if (c == '\r' || c == '\n') {
+        reader.LineStart = reader.CharsRead;
+        if (c == '\r' || reader.Look != '\r') ++reader.LineNo;
+    }
     reader.Look = c;
     reader.ListingFile.Write(c);
 }

@@ -110,6 +110,7 @@ void NextToken(Scanner& scanner) {
         scanner.TokenValue = 0;
         SkipWhite(scanner);
         scanner.ErrorLine = scanner.LineNo + 1;  // errors about the token, or an unclosed comment
+        scanner.ErrorColumn = LookColumn(scanner);
         char c = scanner.Look;
         if (c == '$') {
             ReadNextChar(scanner);
@@ -149,6 +150,10 @@ void ExpectToken(Scanner& scanner, uint8_t code) {
 
 std::string GetName(Scanner& scanner) {
     if (scanner.Token != tkIdent) ReportExpected(scanner, "Name");
+    scanner.TakenNameLine = scanner.ErrorLine;
+    scanner.TakenNameColumn = scanner.ErrorColumn;
+    scanner.TakenNameSize = scanner.TokenText.size();
+    scanner.TakenNameStart.assign(scanner.TokenText, 0, Scanner::kTakenNameKept);
     // The token's own buffer becomes the name: a very long name is never held twice.
     std::string name = std::move(scanner.TokenText);
     name.insert(0, 1, '_');

@@ -15,6 +15,12 @@ struct Scanner : SourceReader {
     std::string TokenText;
     uint8_t Token = 0;
     int32_t TokenValue = 0;
+    // The name GetName took last: where it stood, its length and its first characters.
+    int64_t TakenNameLine = 0;
+    int64_t TakenNameColumn = 0;
+    size_t TakenNameSize = 0;
+    std::string TakenNameStart;  // at most kTakenNameKept characters
+    static constexpr size_t kTakenNameKept = 64;
 };
 
 void SkipWhite(Scanner& scanner);

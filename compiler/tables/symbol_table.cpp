@@ -26,7 +26,7 @@ int32_t SymbolType(const SymbolTables& tables, const std::string& name) {
 
 int32_t SymbolTypeOrFail(const SymbolTables& tables, const std::string& name) {
     int32_t type = SymbolType(tables, name);
-    if (type < 0) ReportExpected(tables.Errors, "identifier");
+    if (type < 0) ReportUndeclared(tables.Errors, name);
     return type;
 }
 

@@ -47,7 +47,7 @@ const char kHelp[] =
     "  0  compiled\n"
     "  1  the source, the library of --lib or the listing cannot be opened\n"
     "  2  the output file cannot be created\n"
-    "  3  compile error (FILE.prg:LINE: error: MESSAGE on standard error)\n"
+    "  3  compile error (FILE.prg:LINE:COLUMN: error: MESSAGE on standard error)\n"
     "  4  another read or write failure, or not enough memory\n"
     "  5  --tap: the assembler failed or is missing (its message on standard error)\n"
     "  6  --tap: the program does not fit in a 48K Spectrum's memory\n"
@@ -73,6 +73,18 @@ int WriteTape(const std::string& source, const std::string& asmFile, const std::
     }
 }
 
+std::string Place(const std::string& source, int64_t line, int64_t column) {
+    return source + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+}
+
+// "FILE:LINE:COLUMN: error: MESSAGE", then a "FILE:LINE:COLUMN: note: ..." line for each note.
+std::string ErrorLines(const std::string& source, const velmar::CompileError& error) {
+    std::string lines = Place(source, error.Line(), error.Column()) + "error: " + error.Message();
+    for (const velmar::ErrorNote& note : error.Notes())
+        lines += "\n" + Place(source, note.Line, note.Column) + "note: " + note.Text;
+    return lines;
+}
+
 struct Invocation {
     velmar::CompileRequest request;
     bool withTape = false;
@@ -89,8 +101,7 @@ int Compile(const Invocation& invocation) {
         if (invocation.withTape) return WriteTape(source, result.outputFileName, invocation.tapeFileName);
         return Say(stdout, velmar::SuccessMessage(result.outputFileName), velmar::kExitSuccess);
     } catch (const velmar::CompileError& error) {
-        return Say(stderr, source + ":" + std::to_string(error.Line()) + ": error: " + error.Message(),
-                   velmar::kExitCompileError);
+        return Say(stderr, ErrorLines(source, error), velmar::kExitCompileError);
     } catch (const velmar::OpenFailure& failure) {
         int said = Say(stdout, failure.what(), failure.ExitCode());
         return said != failure.ExitCode()

@@ -49,7 +49,7 @@ TEST_F(VelmarcRun, OutputLiesBesideTheSourceAndListingInTheCurrentFolder) {
 
 TEST_F(VelmarcRun, CompileErrorGoesToStandardErrorWithExitCode3) {
     WriteBytes("prog.prg", "BEGIN\r\n  5\r\nEND.\r\n");
-    EXPECT_EQ(Velmarc({"prog.prg"}), (ProcessResult{3, "", "prog.prg:2: error: Name Expected\n"}));
+    EXPECT_EQ(Velmarc({"prog.prg"}), (ProcessResult{3, "", "prog.prg:2:3: error: Name Expected\n"}));
     EXPECT_EQ(ReadBytes("error.prg"), "BEGIN\r\n  5\r      << \a(2) Error: Name Expected. >>");
 }
 

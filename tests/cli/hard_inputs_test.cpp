@@ -118,10 +118,10 @@ const ProcessResult kCompiled{0, "File compiled successfully in prog.prg.asm !\n
 const HugeCase kHugeLines[] = {
     {"Name", "PROGRAM ", "N", kHundredMegabytes, "; BEGIN END.", kCompiled},
     {"Literal", "BEGIN WRITE('", "a", kHundredMegabytes, "') END.",
-     {3, "", "prog.prg:1: error: String constant too long\n"}},
+     {3, "", "prog.prg:1:13: error: String constant too long\n"}},
     {"Comment", "{", " ", kHundredMegabytes, "} BEGIN END.", kCompiled},
     {"Number", "VAR X: WORD; BEGIN X := ", "9", kHundredMegabytes, " END.",
-     {3, "", "prog.prg:1: error: Number too large\n"}},
+     {3, "", "prog.prg:1:25: error: Number too large\n"}},
     {"NumberOfZeros", "VAR X: WORD; BEGIN X := ", "0", kHundredMegabytes, " END.", kCompiled},
     {"Semicolons", "BEGIN ", ";", 20 * kMegabyte / kScale, " END.", kCompiled},
     {"PlusOneChain", "VAR X: WORD; BEGIN X := 1", "+1", 2 * kMegabyte / kScale, " END.", kCompiled},
@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, HugeLine, testing::ValuesIn(kHugeLines),
 
 struct NestingCase {
     std::string name;
+    int column;  // where the level that is too deep starts
     std::string head, level, tail;  // level repeated a million times
 };
 
@@ -146,22 +147,22 @@ TEST_P(MillionLevels, EndInNestingTooDeepUnderAOneMegabyteStack) {
     StreamedSource source("prog.prg", "VAR X: WORD; A: ARRAYWORD[2];\r\nBEGIN\r\n" + c.head, c.level,
                           1000000, c.tail + "\r\nEND.\r\n");
     EXPECT_EQ(LimitedVelmarc(kMegabyte, 0),
-              (ProcessResult{3, "", "prog.prg:3: error: Nesting too deep\n"}));
+              (ProcessResult{3, "", "prog.prg:3:" + std::to_string(c.column) + ": error: Nesting too deep\n"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, MillionLevels,
-    testing::Values(NestingCase{"Parentheses", "X := ", "(", "1"},
-                    NestingCase{"Indexes", "X := ", "A[", "1"},
-                    NestingCase{"StoreIndexes", "A[", "A[", "1] := 1"},
-                    NestingCase{"Blocks", "", "BEGIN ", "X := 1"},
-                    NestingCase{"Ifs", "", "IF X THEN ", "X := 1;"},
-                    NestingCase{"Whiles", "", "WHILE X DO ", "X := 1"},
-                    NestingCase{"Repeats", "", "REPEAT ", "X := 1;"},
-                    NestingCase{"Fors", "", "FOR X := 1 TO 2 DO ", "X := 1"},
-                    NestingCase{"Conditions", "IF ", "(", "1"},
-                    NestingCase{"Arguments", "WRITE(", "(", "1"},
-                    NestingCase{"Elses", "", "IF X THEN X := 1 ELSE ", "X := 1;"}),
+    testing::Values(NestingCase{"Parentheses", 4005, "X := ", "(", "1"},
+                    NestingCase{"Indexes", 8004, "X := ", "A[", "1"},
+                    NestingCase{"StoreIndexes", 8001, "A[", "A[", "1] := 1"},
+                    NestingCase{"Blocks", 24001, "", "BEGIN ", "X := 1"},
+                    NestingCase{"Ifs", 39994, "", "IF X THEN ", "X := 1;"},
+                    NestingCase{"Whiles", 43996, "", "WHILE X DO ", "X := 1"},
+                    NestingCase{"Repeats", 28001, "", "REPEAT ", "X := 1;"},
+                    NestingCase{"Fors", 75991, "", "FOR X := 1 TO 2 DO ", "X := 1"},
+                    NestingCase{"Conditions", 4003, "IF ", "(", "1"},
+                    NestingCase{"Arguments", 4006, "WRITE(", "(", "1"},
+                    NestingCase{"Elses", 87972, "", "IF X THEN X := 1 ELSE ", "X := 1;"}),
     [](const testing::TestParamInfo<NestingCase>& info) { return info.param.name; });
 
 struct MemoryCase {
