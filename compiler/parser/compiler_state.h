@@ -23,6 +23,13 @@ struct StandardCallSite {
     int64_t Column = 0;
 };
 
+// Where a loop's BREAK jumps, and its CONTINUE: the loop's test, or the label of the step
+// after its body, which the loop draws and places only when a CONTINUE asks for it.
+struct LoopExits {
+    std::string Break;
+    std::string Continue;
+};
+
 // What the parser keeps between its rules.
 struct ParserContext {
     std::string ProgramName = "NONAME";
@@ -36,6 +43,8 @@ struct ParserContext {
     // pushed an exit label jumps to it, so one count suffices.
     std::string GreaterEqualExit;
     int GreaterEqualLabels = 0;
+    // The loops being compiled, the innermost last: where BREAK and CONTINUE jump.
+    std::vector<LoopExits> Loops;
     int Nesting = 0;  // depth of statements and expressions being compiled
     bool Checks = false;  // --checks: indexes and the stack are checked at run time
     // The innermost standard function or procedure whose call is being compiled: what an
@@ -62,6 +71,24 @@ public:
 
 private:
     std::vector<std::string>& labels_;
+};
+
+// Makes a loop the innermost while it lives.
+class LoopScope {
+public:
+    LoopScope(CompilerState& state, const std::string& breakLabel,
+              const std::string& continueLabel = "")
+        : loops_(state.Loops) {
+        loops_.push_back({breakLabel, continueLabel});
+    }
+    ~LoopScope() { loops_.pop_back(); }
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+    // The label a CONTINUE of this loop jumped to, if one did.
+    const std::string& Continued() const { return loops_.back().Continue; }
+
+private:
+    std::vector<LoopExits>& loops_;
 };
 
 // Reads the first character and the first token.

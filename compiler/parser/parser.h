@@ -57,6 +57,8 @@ void CompileRepeat(CompilerState& state);
 void CompileFor(CompilerState& state);
 // ASM, then lines of assembler copied as they stand, up to a line holding only END.
 void CompileAsmBlock(CompilerState& state);
+void CompileBreak(CompilerState& state);
+void CompileContinue(CompilerState& state);
 
 // Screen and keyboard statements; each starts on its keyword.
 void CompileWrite(CompilerState& state);
@@ -83,5 +85,11 @@ void CompileProgram(CompilerState& state);
 void CompileVarSection(CompilerState& state);
 void CompileDeclaration(CompilerState& state);
 void CompileProcedure(CompilerState& state);
+// Reads the name of a new variable, procedure or constant. `listed` holds the names read
+// before it in the same declaration, which are not in the table yet.
+std::string GetNewName(CompilerState& state, const std::vector<std::string>& listed = {});
+void CompileConstSection(CompilerState& state);
+// A constant's name where a variable must stand (an assignment's or READ's target).
+void RefuseConstantTarget(CompilerState& state);
 
 }  // namespace velmar

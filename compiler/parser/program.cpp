@@ -1,4 +1,4 @@
-// The whole program: header, VAR sections and procedures, the main block, and then the
+// The whole program: header, VAR and CONST sections and procedures, the main block, and then the
 // tail of the output file (library, variables, string constants).
 #include <algorithm>
 #include <vector>
@@ -60,9 +60,15 @@ bool IsStringConstantLabel(const std::string& name) {
            name.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
-// Reads the name of a new variable or procedure. `listed` holds the names read before it in
-// the same declaration, which are not in the table yet.
-std::string GetNewName(CompilerState& state, const std::vector<std::string>& listed = {}) {
+void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
+    if (names.size() == kMaxDeclarationNames) AbortCompile(state, "Too many names in declaration");
+    names.push_back(std::move(name));
+}
+
+}  // namespace
+
+std::string GetNewName(CompilerState& state, const std::vector<std::string>& listed) {
+    if (!state.ConstantWord.empty()) AbortCompile(state, "Duplicate identifier");
     std::string name = GetName(state);
     if (IsStringConstantLabel(name)) AbortCompile(state, "Reserved identifier");
     bool repeated = std::any_of(listed.begin(), listed.end(), [&](const std::string& earlier) {
@@ -71,13 +77,6 @@ std::string GetNewName(CompilerState& state, const std::vector<std::string>& lis
     if (repeated || SymbolIndex(state, name) >= 0) AbortCompile(state, "Duplicate identifier");
     return name;
 }
-
-void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
-    if (names.size() == kMaxDeclarationNames) AbortCompile(state, "Too many names in declaration");
-    names.push_back(std::move(name));
-}
-
-}  // namespace
 
 void CompileProgram(CompilerState& state) {
     if (state.Token == tkProgram) {
@@ -89,6 +88,7 @@ void CompileProgram(CompilerState& state) {
     for (bool declarations = true; declarations;) {
         switch (state.Token) {
             case tkVar: CompileVarSection(state); break;
+            case tkConst: CompileConstSection(state); break;
             case tkSemicolon: ExpectToken(state, tkSemicolon); break;
             case tkProcedure: CompileProcedure(state); break;
             default: declarations = false; break;
@@ -107,7 +107,7 @@ void CompileProgram(CompilerState& state) {
 
 void CompileVarSection(CompilerState& state) {
     ExpectToken(state, tkVar);
-    while (state.Token == tkIdent) {
+    while (state.Token == tkIdent || !state.ConstantWord.empty()) {  // a constant's name is refused
         CompileDeclaration(state);
         ExpectToken(state, tkSemicolon);
     }

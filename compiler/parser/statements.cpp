@@ -13,17 +13,17 @@ namespace velmar {
 
 namespace {
 
-// A byte loop variable is incremented as a byte: adding to the word at its address would
-// carry into the next variable.
-void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
+// A byte loop variable steps as a byte: adding to the word at its address would carry into
+// the next variable.
+void CompileLoopStep(CompilerState& state, const std::string& variable, bool down) {
     if (VariableSize(state, variable) != 1) {
-        EmitOp(state, opIncConst, 1, variable);
+        EmitOp(state, opIncConst, down ? 65535 : 1, variable);
         return;
     }
     EmitOp(state, opLoadVar, 0, variable);
     EmitOp(state, opPush);
     EmitOp(state, opLoadConst, 1);
-    EmitOp(state, opAdd);
+    EmitOp(state, down ? opPopSub : opAdd);
     EmitOp(state, opStoreVar, 0, variable);
 }
 
@@ -32,6 +32,11 @@ void CompileLoopIncrement(CompilerState& state, const std::string& variable) {
 void ExpectCountingVariable(CompilerState& state, const std::string& variable) {
     int32_t type = SymbolType(state, variable);
     if (type >= 0 && type != tWord && type != tByte) AbortCompile(state, "Uncompatible type");
+}
+
+// The label a CONTINUE asked for, placed where the loop's next pass begins.
+void PlaceContinueLabel(CompilerState& state, const LoopScope& loop) {
+    if (!loop.Continued().empty()) EmitOp(state, opLabel, 0, loop.Continued());
 }
 
 // Statements up to `closing`, which is left current. Semicolons are optional separators:
@@ -64,6 +69,8 @@ void CompileStatement(CompilerState& state) {
         case tkPause: CompilePause(state); break;
         case tkWindow: CompileWindow(state); break;
         case tkAsm: CompileAsmBlock(state); break;
+        case tkBreak: CompileBreak(state); break;
+        case tkContinue: CompileContinue(state); break;
         default:
             if (!CompileStandardCall(state, StandardKind::Procedure)) CompileAssignment(state);
             break;
@@ -103,6 +110,7 @@ void CompileWhile(CompilerState& state) {
     EmitOp(state, state.Optimise ? opWhileLabel : opLabel, 0, loopLabel);
     CompileCondition(state);
     ExpectToken(state, tkDo);
+    LoopScope loop(state, exitLabel, loopLabel);
     CompileStatement(state);
     EmitOp(state, opJump, 0, loopLabel);
     EmitOp(state, opLabel, 0, exitLabel);
@@ -114,32 +122,69 @@ void CompileRepeat(CompilerState& state) {
     ExitLabelScope exit(state, exitLabel);
     std::string loopLabel = NewLabel(state);
     EmitOp(state, opLabel, 0, loopLabel);
+    LoopScope loop(state, exitLabel);
     CompileStatementsUntil(state, tkUntil);
     ExpectToken(state, tkUntil);
+    PlaceContinueLabel(state, loop);
     ExitLabelScope repeatUntilTrue(state, loopLabel);
     CompileCondition(state);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 
-// Compares the loop variable with its limit: opIfJumpTo jumps to `label` when the variable
-// has passed the limit, opIfNotJumpTo while it has not.
-void CompileForTest(CompilerState& state, const std::string& variable, uint8_t jump,
-                    const std::string& label) {
-    EmitOp(state, opLoadVar, 0, variable);
+namespace {
+
+// Compares two variables, the loop variable and its limit: opGreater leaves right - left.
+void CompileForTest(CompilerState& state, const std::string& left, const std::string& right,
+                    uint8_t jump, const std::string& label) {
+    EmitOp(state, opLoadVar, 0, left);
     EmitOp(state, opPush);
-    EmitOp(state, opLoadVar, 0, "Lim" + variable);
+    EmitOp(state, opLoadVar, 0, right);
     EmitOp(state, opGreater);
     EmitOp(state, jump, 0, label);
+}
+
+// DOWNTO mirrors TO without passing the limit: the test before the first pass skips the
+// loop when the start is below the limit, and the one after each pass leaves it when the
+// variable has reached the limit, before the step, so a loop down to 0 ends there.
+void CompileForDownto(CompilerState& state, const std::string& variable,
+                      const std::string& loopLabel, const std::string& exitLabel) {
+    std::string limit = "Lim" + variable;
+    CompileForTest(state, limit, variable, opIfJumpTo, exitLabel);
+    EmitOp(state, opLabel, 0, loopLabel);
+    LoopScope loop(state, exitLabel);
+    CompileStatement(state);
+    PlaceContinueLabel(state, loop);
+    CompileForTest(state, variable, limit, opLogical, exitLabel);
+    CompileLoopStep(state, variable, true);
+    EmitOp(state, opJump, 0, loopLabel);
 }
 
 // Plain: the test at the top, a jump back after the increment. With -O the test is also
 // written behind the body, where it jumps back itself: one jump less each pass, and the
 // increment's store runs straight into the test's load of the same variable.
+void CompileForTo(CompilerState& state, const std::string& variable,
+                  const std::string& loopLabel, const std::string& exitLabel) {
+    std::string limit = "Lim" + variable;
+    bool rotated = state.Optimise;
+    if (!rotated) EmitOp(state, opLabel, 0, loopLabel);
+    CompileForTest(state, variable, limit, opIfJumpTo, exitLabel);
+    if (rotated) EmitOp(state, opLoopLabel, 0, loopLabel);
+    LoopScope loop(state, exitLabel);
+    CompileStatement(state);
+    PlaceContinueLabel(state, loop);
+    CompileLoopStep(state, variable, false);
+    if (rotated) CompileForTest(state, variable, limit, opIfNotJumpTo, loopLabel);
+    else EmitOp(state, opJump, 0, loopLabel);
+}
+
+}  // namespace
+
 void CompileFor(CompilerState& state) {
     ExpectToken(state, tkFor);
     std::string loopLabel = NewLabel(state);
     std::string exitLabel = NewLabel(state);
     ExitLabelScope exit(state, exitLabel);
+    RefuseConstantTarget(state);
     std::string variable = GetName(state);
     ExpectCountingVariable(state, variable);
     std::string limit = "Lim" + variable;
@@ -147,19 +192,28 @@ void CompileFor(CompilerState& state) {
     ExpectToken(state, tkAssign);
     CompileExpression(state);
     EmitOp(state, opStoreVar, 0, variable);
-    ExpectToken(state, tkTo);
+    bool down = state.Token == tkDownto;
+    ExpectToken(state, down ? tkDownto : tkTo);
     CompileExpression(state);
     EmitOp(state, opStoreVar, 0, limit);
-    bool rotated = state.Optimise;
-    if (!rotated) EmitOp(state, opLabel, 0, loopLabel);
     ExpectToken(state, tkDo);
-    CompileForTest(state, variable, opIfJumpTo, exitLabel);
-    if (rotated) EmitOp(state, opLoopLabel, 0, loopLabel);
-    CompileStatement(state);
-    CompileLoopIncrement(state, variable);
-    if (rotated) CompileForTest(state, variable, opIfNotJumpTo, loopLabel);
-    else EmitOp(state, opJump, 0, loopLabel);
+    if (down) CompileForDownto(state, variable, loopLabel, exitLabel);
+    else CompileForTo(state, variable, loopLabel, exitLabel);
     EmitOp(state, opLabel, 0, exitLabel);
+}
+
+void CompileBreak(CompilerState& state) {
+    if (state.Loops.empty()) AbortCompile(state, "BREAK outside a loop");
+    ExpectToken(state, tkBreak);
+    EmitOp(state, opJump, 0, state.Loops.back().Break);
+}
+
+void CompileContinue(CompilerState& state) {
+    if (state.Loops.empty()) AbortCompile(state, "CONTINUE outside a loop");
+    ExpectToken(state, tkContinue);
+    std::string& label = state.Loops.back().Continue;
+    if (label.empty()) label = NewLabel(state);
+    EmitOp(state, opJump, 0, label);
 }
 
 }  // namespace velmar

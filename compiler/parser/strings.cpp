@@ -182,6 +182,7 @@ void CompileStringExpression(CompilerState& state) {
 
 void CompileAssignment(CompilerState& state) {
     int64_t line = state.ErrorLine;
+    RefuseConstantTarget(state);
     RefuseVoidVariableCall(state);
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);

@@ -74,6 +74,19 @@ void SkipParenComment(Scanner& scanner) {
     ReadNextChar(scanner);
 }
 
+// A word that names a constant becomes the token of its value.
+void ReplaceNamedConstant(Scanner& scanner) {
+    const auto& constants = scanner.Constants;
+    for (auto constant = constants.rbegin(); constant != constants.rend(); ++constant) {
+        if (constant->Word != scanner.TokenText) continue;
+        scanner.ConstantWord = std::move(scanner.TokenText);
+        scanner.Token = constant->IsString ? tkString : tkNumber;
+        scanner.TokenText = constant->IsString ? constant->Text : std::string();
+        scanner.TokenValue = constant->Value;
+        return;
+    }
+}
+
 void ScanWord(Scanner& scanner) {
     while (IsLetter(scanner.Look) || IsDigit(scanner.Look) || scanner.Look == '_') {
         scanner.TokenText += UpperCase(scanner.Look);
@@ -81,15 +94,18 @@ void ScanWord(Scanner& scanner) {
     }
     uint8_t code = LookupToken(scanner.TokenText);
     scanner.Token = code == tkNone ? uint8_t{tkIdent} : code;
+    if (code == tkNone) ReplaceNamedConstant(scanner);
 }
 
-// The longest run of characters that is a row of the table, one character at a time.
+// The longest run of characters that is a row of the table, one character at a time. The
+// "." that stands for the end of the source extends nothing: "END." stays "END" and ".".
 void ScanOperator(Scanner& scanner) {
     scanner.TokenText += scanner.Look;
     ReadNextChar(scanner);
     scanner.Token = LookupToken(scanner.TokenText);
     scanner.TokenText += scanner.Look;
-    while (uint8_t longer = LookupToken(scanner.TokenText)) {
+    while (uint8_t longer = scanner.SourceExhausted ? uint8_t{tkNone}
+                                                     : LookupToken(scanner.TokenText)) {
         scanner.Token = longer;
         ReadNextChar(scanner);
         scanner.TokenText += scanner.Look;
@@ -106,6 +122,7 @@ void SkipWhite(Scanner& scanner) {
 void NextToken(Scanner& scanner) {
     for (;;) {
         scanner.TokenText.clear();
+        scanner.ConstantWord.clear();
         scanner.Token = tkNone;
         scanner.TokenValue = 0;
         SkipWhite(scanner);

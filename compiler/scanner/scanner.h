@@ -3,10 +3,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "compiler/reader/source_reader.h"
 
 namespace velmar {
+
+// A name of a CONST section: the scanner reads it as the number or literal it stands for.
+struct NamedConstant {
+    std::string Word;  // upper case, as the scanner reads it
+    bool IsString = false;
+    int32_t Value = 0;
+    std::string Text;
+};
 
 // The reader's position and the current token.
 struct Scanner : SourceReader {
@@ -21,6 +30,9 @@ struct Scanner : SourceReader {
     size_t TakenNameSize = 0;
     std::string TakenNameStart;  // at most kTakenNameKept characters
     static constexpr size_t kTakenNameKept = 64;
+    // The word of the named constant the current token stands for; empty for any other token.
+    std::string ConstantWord;
+    std::vector<NamedConstant> Constants;  // the last of a word counts
 };
 
 void SkipWhite(Scanner& scanner);

@@ -70,6 +70,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"_ _1 1A", {{3, "_", 0}, {3, "_1", 0}, {2, "", 1}, {3, "A", 0}}},
         ScanCase{"END\r\n", {{49, "END", 0}, {0, "\n", 0}}},
         ScanCase{"END", {{49, "END", 0}}},
+        // ".." is one token; the "." that stands for the source's end extends nothing.
+        ScanCase{"1..9 $A..X. END.", {{2, "", 1}, {60, "..", 0}, {2, "", 9}, {2, "", 10},
+                                      {60, "..", 0}, {3, "X", 0}, {16, ".", 0}, {49, "END", 0}}},
+        ScanCase{"and Or NOT case of downto const break continue",
+                 {{51, "AND", 0}, {52, "OR", 0}, {53, "NOT", 0}, {54, "CASE", 0}, {55, "OF", 0},
+                  {56, "DOWNTO", 0}, {57, "CONST", 0}, {58, "BREAK", 0},
+                  {59, "CONTINUE", 0}}},
         ScanCase{"a\x1A b c", {{3, "A", 0}}},
         ScanCase{"( ) [ ] , ; + - * / % . x",
                  {{25, "", 0}, {26, ")", 0}, {18, "[", 0}, {19, "]", 0}, {17, ",", 0},

@@ -1,0 +1,2 @@
+{ error 2: Division by zero }
+CONST A = 4; B = A / (A - 4); { read up to here } BEGIN END.

@@ -1,0 +1,2 @@
+{ error 2: Name Expected }
+VAR Count, Case { read up to here }: WORD; BEGIN END.

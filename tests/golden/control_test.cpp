@@ -1,0 +1,60 @@
+// Named constants, DOWNTO, BREAK and CONTINUE: the exact lines they write.
+#include "tests/golden/catalogue_lines.h"
+#include "tests/golden/fragment_case.h"
+
+namespace velmar_test {
+namespace {
+
+const char kVars[] = "I, X: WORD; Y: BYTE; M: ARRAYWORD[2, Cols];";
+const char kConsts[] = "CONST Cols = 3; Size = (Cols + 1) * 2 - 1; VAR ";
+
+std::string Assign(const std::string& name, const std::string& number) {
+    return Const(number) + StoreWord(name);
+}
+std::string Compare(const std::string& left, const std::string& right) {
+    return LoadWord(left) + kPush + LoadWord(right) + kGreater;
+}
+std::string CompareWithConst(const std::string& left, const std::string& number) {
+    return LoadWord(left) + kPush + Const(number) + kGreater;
+}
+
+const MainBlockCase kControl[] = {
+    {"ConstantsStandForTheirNumbers", std::string(kConsts) + kVars, "X := Size + Cols + M[1, 2]",
+     Const("7") + kPush + Const("3") + kAdd + kPush + Const("1") + RowOffsetWord("3") + kPush +
+         Const("2") + ElementAddressWord("_M") + kLoadWordIndirect + kAdd + StoreWord("_X")},
+    {"DowntoWord", std::string(kConsts) + kVars, "FOR I := Size DOWNTO 1 DO X := I",
+     Assign("_I", "7") + Assign("Lim_I", "1") + Compare("Lim_I", "_I") + IfJumpTo("L1") +
+         Label("L0") + LoadWord("_I") + StoreWord("_X") + Compare("_I", "Lim_I") +
+         Logical("L1") + IncConst("_I", "65535") + Jump("L0") + Label("L1")},
+    {"DowntoByteStepsItsByteOnly", std::string(kConsts) + kVars, "FOR Y := 3 DOWNTO 0 DO X := Y",
+     Const("3") + StoreByte("_Y") + Assign("Lim_Y", "0") + LoadWord("Lim_Y") + kPush +
+         LoadByte("_Y") + kGreater + IfJumpTo("L1") + Label("L0") + LoadByte("_Y") +
+         StoreWord("_X") + LoadByte("_Y") + kPush + LoadWord("Lim_Y") + kGreater +
+         Logical("L1") + LoadByte("_Y") + kPush + Const("1") + kPopSub + StoreByte("_Y") +
+         Jump("L0") + Label("L1")},
+    {"BreakAndContinueInWhile", std::string(kConsts) + kVars,
+     "WHILE I < 9 DO BEGIN IF I = 2 THEN BREAK; CONTINUE END",
+     Label("L0") + CompareWithConst("_I", "9") + Logical("L1") + IfJumpTo("L1") +
+         CompareWithConst("_I", "2") + LogicalNot("L3") + Jump("L1") + Label("L3") +
+         Label("L4") + Jump("L0") + Jump("L0") + Label("L1")},
+    {"ContinueInRepeatGoesToTheTest", std::string(kConsts) + kVars,
+     "REPEAT CONTINUE; X := 1; UNTIL I = 1",
+     Label("L1") + Jump("L2") + Assign("_X", "1") + Label("L2") + CompareWithConst("_I", "1") +
+         LogicalNot("L1") + Label("L0")},
+    {"ContinueInForGoesToTheStep", std::string(kConsts) + kVars,
+     "FOR I := 1 TO 2 DO CONTINUE",
+     Assign("_I", "1") + Assign("Lim_I", "2") + Label("L0") + Compare("_I", "Lim_I") +
+         IfJumpTo("L1") + Jump("L3") + Label("L3") + IncConst("_I", "1") + Jump("L0") +
+         Label("L1")},
+    {"BreakLeavesTheInnermostLoop", std::string(kConsts) + kVars,
+     "FOR I := 1 DOWNTO 0 DO REPEAT BREAK; UNTIL I = 1",
+     Assign("_I", "1") + Assign("Lim_I", "0") + Compare("Lim_I", "_I") + IfJumpTo("L1") +
+         Label("L0") + Label("L4") + Jump("L3") + CompareWithConst("_I", "1") +
+         LogicalNot("L4") + Label("L3") + Compare("_I", "Lim_I") + Logical("L1") +
+         IncConst("_I", "65535") + Jump("L0") + Label("L1")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Control, Fragment, testing::ValuesIn(kControl), CaseName);
+
+}  // namespace
+}  // namespace velmar_test
