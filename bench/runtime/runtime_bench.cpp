@@ -5,6 +5,7 @@
 #include "bench/runtime/checks_cost.h"
 #include "bench/runtime/library_size.h"
 #include "bench/runtime/timing_harness.h"
+#include "bench/runtime/versus_sdcc.h"
 
 #include "tape/file_io.h"
 #include "tests/support/both_assemblers.h"
@@ -135,12 +136,14 @@ std::vector<BenchCase> Cases() {
         ArithmeticCase("mul", "3 * 5", 3, 5, mul, 600),
         ArithmeticCase("mul", "1234 * 56", 1234, 56, mul, 600),
         ArithmeticCase("mul", "65535 * 65535", 65535, 65535, mul, 600),
-        ArithmeticCase("div", "100 / 7", 100, 7, div, 1050),
-        ArithmeticCase("div", "12345 / 123", 12345, 123, div, 1050),
-        ArithmeticCase("div", "65534 / 65535", 65534, 65535, div, 1050),
-        ArithmeticCase("div", "65535 / 1", 65535, 1, div, 1050),
-        ArithmeticCase("div", "65535 / 32767", 65535, 32767, div, 1050),
-        ArithmeticCase("div (modulo)", "65535 % 32767", 65535, 32767, mod, 1050),
+        ArithmeticCase("div", "100 / 7", 100, 7, div, 800),
+        ArithmeticCase("div", "12345 / 123", 12345, 123, div, 800),
+        ArithmeticCase("div", "65534 / 65535", 65534, 65535, div, 800),
+        ArithmeticCase("div", "65535 / 1", 65535, 1, div, 800),
+        ArithmeticCase("div", "65535 / 255", 65535, 255, div, 800),
+        ArithmeticCase("div", "65535 / 256", 65535, 256, div, 800),
+        ArithmeticCase("div", "65535 / 32767", 65535, 32767, div, 800),
+        ArithmeticCase("div (modulo)", "65535 % 32767", 65535, 32767, mod, 800),
         {"clrscr", "whole screen", {"", "        call clrscr\n", ""}, 1, 2, 50000, true},
         {"clrscr", "WINDOW(1, 1, 62, 22)", {WindowCells(1, 1, 62, 22), "        call clrscr\n", ""},
          1, 2, std::nullopt, true},
@@ -213,13 +216,27 @@ void ReportChecksCosts(const bench::TimingHarness& harness, std::vector<std::str
                 largestProgram.c_str(), largest > kCheckedSizeBudget ? "  MISSED" : "");
 }
 
+// div and mul beside SDCC's routines on the same operands: ours may take at most as long.
+void ReportVersusSdcc(const zxrun::MachineState& booted, const std::string& library,
+                      std::vector<std::string>& missed) {
+    std::printf("\n%-36s %-42s %9s %9s\n", "against SDCC's routine", "operands (256 pairs)", "ours", "SDCC");
+    for (const bench::VersusSdcc& row :
+         bench::CompareWithSdcc(booted, library, SDCC_ARITHMETIC_PROGRAM)) {
+        const bool over = row.ours > row.sdcc;
+        std::printf("%-36s %-42s %9s %9s%s\n", row.operation.c_str(), row.operands.c_str(),
+                    Grouped(std::lround(row.ours)).c_str(), Grouped(std::lround(row.sdcc)).c_str(),
+                    over ? "  MISSED" : "");
+        if (over) missed.push_back(row.operation + " against SDCC (" + row.operands + ")");
+    }
+}
+
 }  // namespace
 
 int main() {
     try {
         const zxrun::MachineState booted = zxrun::BootRom(zxrun::kDefaultRomPath);
-        const bench::TimingHarness harness(booted,
-                                           tape::ReadFileBytes(LIBRARY_PATH) + bench::kCheckedProgramCells);
+        const std::string library = tape::ReadFileBytes(LIBRARY_PATH) + bench::kCheckedProgramCells;
+        const bench::TimingHarness harness(booted, library);
         std::vector<std::string> missed;
         std::printf("%-36s %-42s %9s %7s %9s\n", "routine", "inputs", "T-states", "frames", "budget");
         for (const BenchCase& c : Cases()) {
@@ -233,6 +250,7 @@ int main() {
                         frames, budget.c_str(), over ? "  MISSED" : "");
             if (over) missed.push_back(std::string(c.routine) + " (" + c.inputs + ")");
         }
+        ReportVersusSdcc(booted, library, missed);
         std::printf("\nlibrary linked into hello world: %s bytes; into a program of every statement: %s bytes\n",
                     Grouped(bench::LinkedLibraryBytes(HELLO_PROGRAM, LIBRARY_PATH)).c_str(),
                     Grouped(bench::LinkedLibraryBytes(EVERY_STATEMENT_PROGRAM, LIBRARY_PATH)).c_str());

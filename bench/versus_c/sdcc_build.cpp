@@ -23,8 +23,8 @@ void Run(const std::string& program, const std::vector<std::string>& arguments) 
         throw std::runtime_error(program + " failed (Debian package sdcc):\n" + result.out + result.err);
 }
 
-// The bytes of an Intel HEX file from 23900 up to its last byte.
-std::string HexImage(const std::string& hex) {
+// The bytes of an Intel HEX file from `codeStart` up to its last byte.
+std::string HexImage(const std::string& hex, int codeStart) {
     std::string image;
     std::istringstream lines(hex);
     for (std::string line; std::getline(lines, line);) {
@@ -32,8 +32,8 @@ std::string HexImage(const std::string& hex) {
         const auto byte = [&](size_t at) { return std::stoi(line.substr(1 + 2 * at, 2), nullptr, 16); };
         const int count = byte(0), address = byte(1) << 8 | byte(2), type = byte(3);
         if (type != 0) continue;
-        if (address < kCodeStart) throw std::runtime_error("SDCC placed code below 23900");
-        const size_t offset = address - kCodeStart;
+        if (address < codeStart) throw std::runtime_error("SDCC placed code below " + std::to_string(codeStart));
+        const size_t offset = address - codeStart;
         if (image.size() < offset + count) image.resize(offset + count, '\0');
         for (int i = 0; i < count; ++i) image[offset + i] = static_cast<char>(byte(4 + i));
     }
@@ -60,6 +60,15 @@ int CodeAreaSize(const std::string& object) {
     return std::stoi(match[1], nullptr, 16);
 }
 
+// The program that the linker left in the current folder, linked at `codeStart`.
+CProgram Linked(int codeStart) {
+    CProgram program;
+    program.code = HexImage(tape::ReadFileBytes("kernel.ihx"), codeStart);
+    program.symbols = MapSymbols(tape::ReadFileBytes("kernel.map"));
+    program.kernelBytes = CodeAreaSize(tape::ReadFileBytes("kernel.rel"));
+    return program;
+}
+
 }  // namespace
 
 CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0,
@@ -74,11 +83,16 @@ CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem
     Run("/usr/bin/sdasz80", {"-o", "crt0.rel", start});
     Run("/usr/bin/sdcc", {"-mz80", "--no-std-crt0", "--code-loc", kCodeAfterCrt0, "--data-loc", kDataStart,
                  "-o", "kernel.ihx", "crt0.rel", "kernel.rel"});
-    CProgram program;
-    program.code = HexImage(tape::ReadFileBytes("kernel.ihx"));
-    program.symbols = MapSymbols(tape::ReadFileBytes("kernel.map"));
-    program.kernelBytes = CodeAreaSize(tape::ReadFileBytes("kernel.rel"));
-    return program;
+    return Linked(kCodeStart);
+}
+
+CProgram BuildSdccRoutines(const std::filesystem::path& cFile, int codeLocation) {
+    const std::string source = std::filesystem::absolute(cFile).string();
+    velmar_test::TempFolder folder;
+    Run("/usr/bin/sdcc", {"-mz80", "--opt-code-speed", "--reserve-regs-iy", "-c", source, "-o", "kernel.rel"});
+    Run("/usr/bin/sdcc", {"-mz80", "--no-std-crt0", "--code-loc", std::to_string(codeLocation), "--data-loc",
+                          kDataStart, "-o", "kernel.ihx", "kernel.rel"});
+    return Linked(codeLocation);
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Building a C kernel with Debian's SDCC for the Spectrum: our own crt0 at 23900 that jumps to
 // main, the kernel's globals at 49152, and only what the kernel calls from SDCC's library.
+// Also SDCC's library routines alone, to time them beside the run-time library's.
 #pragma once
 
 #include "tape/symbols.h"
@@ -23,5 +24,9 @@ enum class SdccEffort { kSpeed, kStrongest };
 // Throws std::runtime_error with SDCC's messages when a step fails.
 CProgram BuildWithSdcc(const std::filesystem::path& cFile, const std::filesystem::path& crt0,
                        SdccEffort effort);
+
+// `cFile` (with --opt-code-speed) and the routines of SDCC's library that it calls, linked
+// alone at `codeLocation`, without crt0: the bytes from there on and the map's symbols.
+CProgram BuildSdccRoutines(const std::filesystem::path& cFile, int codeLocation);
 
 }  // namespace bench
