@@ -104,4 +104,79 @@ TEST_F(TapeCli, TapesThatDoNotLoad) {
               (ProcessResult{3, "", "zxrun: the tape image ends inside a block\n"}));
 }
 
+// Programs compiled by velmarc, in a folder of their own, whose timed pauses would use up
+// keys typed as soon as the program reads the keyboard.
+class KeyWaits : public testing::Test {
+protected:
+    // Compiles the source into NAME.prg.asm and runs zxrun on it with the keys.
+    ProcessResult Run(const std::string& name, const std::string& keys) {
+        std::filesystem::copy_file(LIBRARY_PATH, "libasm.lib", std::filesystem::copy_options::skip_existing);
+        const std::string asmFile = name + ".prg.asm";
+        if (!std::filesystem::exists(asmFile)) {
+            EXPECT_EQ(velmar_test::RunProcess(VELMARC_PATH, {name + ".prg"}).exitCode, 0);
+        }
+        return velmar_test::RunProcess(ZXRUN_PATH, {"--keys", keys, "--seconds", "10", asmFile});
+    }
+    static std::string LastLine(const std::string& out) {
+        size_t end = out.rfind('\n'), start = out.rfind('\n', end - 1);
+        return out.substr(start + 1, end - start - 1);
+    }
+
+    velmar_test::TempFolder folder_;
+};
+
+// window_demo prints 30 lines with a PAUSE(10) after each, then waits for a key with PAUSE(0).
+TEST_F(KeyWaits, WindowDemoEndsOnlyWhenTheKeyComesAfterItsTimedPauses) {
+    std::filesystem::copy_file(std::string(EXAMPLES_DIR) + "/window_demo.prg", "window_demo.prg");
+    const std::string stillRunning = "still running after 10 s (500 frames), border 1";
+    const std::pair<std::string, std::string> cases[] = {
+        {" ", stillRunning},             // the space ends the first PAUSE(10)
+        {"<WAIT 100> ", stillRunning},   // and this one the eleventh
+        {"<WAIT 400> ", "returned after 402 frames (28096311 T-states), border 1"},
+        {"<WAITKEY> ", "returned after 353 frames (24671799 T-states), border 1"},
+    };
+    for (const auto& [keys, status] : cases) {
+        ProcessResult run = Run("window_demo", keys);
+        EXPECT_EQ(LastLine(run.out), status) << keys;
+    }
+}
+
+TEST_F(KeyWaits, WaitKeyTypesIntoReadlnPastATimedPause) {
+    tape::WriteFileBytes("reader.prg", "VAR S: STRING[9];\r\nBEGIN\r\n  PAUSE(50);\r\n  READLN(S);\r\n"
+                                       "  CLRSCR;\r\n  WRITE('[', S, ']')\r\nEND.\r\n");
+    const std::string row = "\u2502[AB]" + std::string(60, ' ') + "\u2502\n";
+    const std::string bRow = "\u2502[B]" + std::string(61, ' ') + "\u2502\n";
+    EXPECT_NE(Run("reader", "AB<ENTER>").out.find(bRow), std::string::npos) << "A ends the PAUSE";
+    ProcessResult run = Run("reader", "<WAITKEY>AB<ENTER>");
+    EXPECT_NE(run.out.find(row), std::string::npos) << run.out;
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+// The sample in tools/zxrun/README.md: its lines before "  ..." begin zxrun's output for
+// examples/hello.prg, and its lines after it end the output.
+TEST_F(KeyWaits, ReadmeSampleIsWhatZxrunPrints) {
+    const std::string readme = tape::ReadFileBytes(std::string(ZXRUN_README));
+    const size_t start = readme.find("```\n") + 4, gap = readme.find("  ...\n", start);
+    const size_t end = readme.find("```\n", gap);
+    std::filesystem::copy_file(std::string(EXAMPLES_DIR) + "/hello.prg", "hello.prg");
+    const std::string out = Run("hello", "").out;
+    const std::string head = readme.substr(start, gap - start), tail = readme.substr(gap + 6, end - gap - 6);
+    EXPECT_EQ(out.substr(0, head.size()), head);
+    EXPECT_TRUE(EndsWith(out, tail)) << out;
+}
+
+TEST(Cli, SourceIsToBeCompiledFirst) {
+    EXPECT_EQ(Zxrun({"game.prg"}),
+              (ProcessResult{64, "",
+                             "zxrun: game.prg is a source: compile it first with velmarc (velmarc "
+                             "game.prg writes game.prg.asm)\nTry 'zxrun --help' for more information.\n"}));
+}
+
+TEST(Cli, HelpShowsEveryKeyForm) {
+    ProcessResult run = Zxrun({"--help"});
+    for (const char* form : {"<ENTER>", "<DELETE>", "<SYMBOL+Q>", "<SYMBOL+ENTER>", "<SYMBOL+SPACE>",
+                             "<WAIT n>", "<WAITKEY>"})
+        EXPECT_NE(run.out.find(form), std::string::npos) << form;
+}
+
 }  // namespace

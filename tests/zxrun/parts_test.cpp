@@ -12,26 +12,41 @@ namespace {
 TEST(ParseKeys, MapsCharactersToKeysAndShifts) {
     auto keys = ParseKeys("a<ENTER>A:<DELETE>< ");
     ASSERT_EQ(keys.size(), 7u);
-    EXPECT_EQ(keys[0], (KeyMatrix{0, 1, 0, 0, 0, 0, 0, 0}));      // A: row 1 bit 0
-    EXPECT_EQ(keys[1], (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 0}));      // ENTER
+    EXPECT_EQ(keys[0].keys, (KeyMatrix{0, 1, 0, 0, 0, 0, 0, 0}));      // A: row 1 bit 0
+    EXPECT_EQ(keys[1].keys, (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 0}));      // ENTER
     EXPECT_EQ(keys[2], keys[0]);
-    EXPECT_EQ(keys[3], (KeyMatrix{2, 0, 0, 0, 0, 0, 0, 2}));      // symbol shift + Z
-    EXPECT_EQ(keys[4], (KeyMatrix{1, 0, 0, 0, 1, 0, 0, 0}));      // caps shift + 0
-    EXPECT_EQ(keys[5], (KeyMatrix{0, 0, 8, 0, 0, 0, 0, 2}));      // symbol shift + R
-    EXPECT_EQ(keys[6], (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 1}));      // space
+    EXPECT_EQ(keys[3].keys, (KeyMatrix{2, 0, 0, 0, 0, 0, 0, 2}));      // symbol shift + Z
+    EXPECT_EQ(keys[4].keys, (KeyMatrix{1, 0, 0, 0, 1, 0, 0, 0}));      // caps shift + 0
+    EXPECT_EQ(keys[5].keys, (KeyMatrix{0, 0, 8, 0, 0, 0, 0, 2}));      // symbol shift + R
+    EXPECT_EQ(keys[6].keys, (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 1}));      // space
 }
 
 TEST(ParseKeys, NamesKeysPressedWithSymbolShift) {
     auto keys = ParseKeys("<SYMBOL+Q><SYMBOL+ENTER><SYMBOL+SPACE><SYMBOL+0>");
     ASSERT_EQ(keys.size(), 4u);
-    EXPECT_EQ(keys[0], (KeyMatrix{0, 0, 1, 0, 0, 0, 0, 2}));      // symbol shift + Q
-    EXPECT_EQ(keys[1], (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 2}));      // symbol shift + ENTER
-    EXPECT_EQ(keys[2], (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 3}));      // symbol shift + space
-    EXPECT_EQ(keys[3], (KeyMatrix{0, 0, 0, 0, 1, 0, 0, 2}));      // symbol shift + 0
+    EXPECT_EQ(keys[0].keys, (KeyMatrix{0, 0, 1, 0, 0, 0, 0, 2}));      // symbol shift + Q
+    EXPECT_EQ(keys[1].keys, (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 2}));      // symbol shift + ENTER
+    EXPECT_EQ(keys[2].keys, (KeyMatrix{0, 0, 0, 0, 0, 0, 0, 3}));      // symbol shift + space
+    EXPECT_EQ(keys[3].keys, (KeyMatrix{0, 0, 0, 0, 1, 0, 0, 2}));      // symbol shift + 0
+}
+
+TEST(ParseKeys, TakesWaitsBetweenTheKeys) {
+    using Kind = KeyStep::Kind;
+    auto steps = ParseKeys("<WAIT 1>a<WAITKEY><WAIT 1000000><ENTER><WAIT>");
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_EQ(steps[0], (KeyStep{Kind::kWait, {}, 1}));
+    EXPECT_EQ(steps[1].kind, Kind::kPress);
+    EXPECT_EQ(steps[2], (KeyStep{Kind::kWaitForKeyWait, {}, 0}));
+    EXPECT_EQ(steps[3], (KeyStep{Kind::kWait, {}, 1000000}));
+    EXPECT_EQ(steps[4].keys, (KeyMatrix{0, 0, 0, 0, 0, 0, 1, 0}));
+    // "<WAIT>" is no wait: its characters type themselves.
+    EXPECT_EQ(steps[5].keys, (KeyMatrix{0, 0, 8, 0, 0, 0, 0, 2}));  // <
+    EXPECT_EQ(CountKeys(steps), 8u);
 }
 
 TEST(ParseKeys, RejectsCharactersThatNoKeyTypes) {
-    for (const char* text : {"[", "a\tb", "\xC0", "\1", "<SYMBOL+:>", "<SYMBOL+TAB>"})
+    for (const char* text : {"[", "a\tb", "\xC0", "\1", "<SYMBOL+:>", "<SYMBOL+TAB>", "<WAIT 0>",
+                             "<WAIT 1000001>", "<WAIT x>", "<WAIT -1>", "<WAIT 99999999>"})
         EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/zxrun/cli_options.h"
 
+#include "tape/tape_file.h"
 #include "tools/zxrun/rom_boot.h"
 
 namespace zxrun {
@@ -11,8 +12,14 @@ const char* const kUsage =
     "LOAD \"\" through the ROM's loader instead; the labels come from FILE.prg.asm beside it.\n"
     "\n"
     "Options:\n"
-    "  --keys TEXT    type these keys, each once the program reads the keyboard;\n"
-    "                 <ENTER> and <DELETE> stand for those keys\n"
+    "  --keys TEXT    type these keys, each once the program reads the keyboard:\n"
+    "                 letters, digits, space and the symbol-shift signs\n"
+    "                 ! @ # $ % & ' ( ) _ < > \" ; = + - ^ . , * : ? / type themselves;\n"
+    "                 <ENTER> and <DELETE> stand for those keys; <SYMBOL+Q> for a\n"
+    "                 letter or digit key, <SYMBOL+ENTER> and <SYMBOL+SPACE> for those\n"
+    "                 keys, pressed with symbol shift; <WAIT n> lets n frames (1/50 s)\n"
+    "                 pass without a key; <WAITKEY> waits until the program waits for\n"
+    "                 a key in READ, READLN or PAUSE(0), not in a timed PAUSE\n"
     "  --seconds N    stop the program after N seconds of emulated time (default 50)\n"
     "  --word NAME    show the word variable NAME (its assembler name, such as _I)\n"
     "  --byte NAME    show the byte variable NAME\n"
@@ -60,6 +67,9 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--rom") options.romFile = value();
         else if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (!options.programFile.empty()) throw UsageError("one program at a time, not also " + arg);
+        else if (tape::HasExtension(arg, ".prg"))
+            throw UsageError(arg + " is a source: compile it first with velmarc (velmarc " + arg +
+                             " writes " + arg + ".asm)");
         else options.programFile = arg;
     }
     if (options.programFile.empty() && !options.showHelp) throw UsageError("no program to run");

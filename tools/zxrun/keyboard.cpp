@@ -1,6 +1,7 @@
 #include "tools/zxrun/keyboard.h"
 
 #include <cctype>
+#include <optional>
 
 namespace zxrun {
 
@@ -63,37 +64,99 @@ KeyMatrix SymbolShiftedKey(const std::string& name) {
     throw std::invalid_argument("no key is called '" + name + "'");
 }
 
+KeyStep Press(const KeyMatrix& keys) { return {KeyStep::Kind::kPress, keys, 0}; }
+
+// "WAIT n" with n a number of frames from 1 to 1,000,000, "WAITKEY"; nullopt for another name.
+std::optional<KeyStep> WaitStep(const std::string& name) {
+    if (name == "WAITKEY") return KeyStep{KeyStep::Kind::kWaitForKeyWait, {}, 0};
+    const std::string wait = "WAIT ";
+    if (name.compare(0, wait.size(), wait) != 0) return std::nullopt;
+    const std::string number = name.substr(wait.size());
+    const bool digits = !number.empty() && number.size() <= 7 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+    const int frames = digits ? std::stoi(number) : 0;
+    if (frames < 1 || frames > 1000000)
+        throw std::invalid_argument("<WAIT n> needs a number of frames from 1 to 1000000, not '" + number + "'");
+    return KeyStep{KeyStep::Kind::kWait, {}, frames};
+}
+
 }  // namespace
 
-std::vector<KeyMatrix> ParseKeys(const std::string& text) {
+std::vector<KeyStep> ParseKeys(const std::string& text) {
     const std::string enter = "<ENTER>", del = "<DELETE>", symbol = "<SYMBOL+";
-    std::vector<KeyMatrix> keys;
+    std::vector<KeyStep> steps;
     for (size_t i = 0; i < text.size(); ++i) {
-        size_t close = text.find('>', i + symbol.size());
-        if (StartsWith(text, i, symbol) && close != std::string::npos) {
-            keys.push_back(SymbolShiftedKey(text.substr(i + symbol.size(), close - i - symbol.size())));
+        size_t close = text.find('>', i + 1);
+        std::optional<KeyStep> wait =
+            text[i] == '<' && close != std::string::npos ? WaitStep(text.substr(i + 1, close - i - 1)) : std::nullopt;
+        if (wait) {
+            steps.push_back(*wait);
+            i = close;
+        } else if (StartsWith(text, i, symbol) && text.find('>', i + symbol.size()) != std::string::npos) {
+            close = text.find('>', i + symbol.size());
+            steps.push_back(Press(SymbolShiftedKey(text.substr(i + symbol.size(), close - i - symbol.size()))));
             i = close;
         } else if (StartsWith(text, i, enter)) {
-            keys.push_back(kEnter);
+            steps.push_back(Press(kEnter));
             i += enter.size() - 1;
         } else if (StartsWith(text, i, del)) {
-            keys.push_back(kDelete);
+            steps.push_back(Press(kDelete));
             i += del.size() - 1;
         } else {
-            keys.push_back(CharacterKey(text[i]));
+            steps.push_back(Press(CharacterKey(text[i])));
         }
     }
+    return steps;
+}
+
+size_t CountKeys(const std::vector<KeyStep>& steps) {
+    size_t keys = 0;
+    for (const KeyStep& step : steps) keys += step.kind == KeyStep::Kind::kPress;
     return keys;
+}
+
+size_t KeyTypist::KeysLeft() const {
+    size_t left = 0;
+    for (size_t step = done_; step < steps_.size(); ++step) left += steps_[step].kind == KeyStep::Kind::kPress;
+    return left;
+}
+
+// Begins the steps that need no poll: waits pass their frames, a <WAITKEY> looks for the
+// program's next wait for a key; a key is pressed once the program reads the keyboard.
+void KeyTypist::Begin(Machine& machine) {
+    while (done_ < steps_.size()) {
+        const KeyStep& step = steps_[done_];
+        if (step.kind == KeyStep::Kind::kWait) {
+            ++done_;
+            phase_ = Phase::kWaiting;
+            framesLeft_ = step.frames;
+            return;
+        }
+        if (step.kind == KeyStep::Kind::kWaitForKeyWait) {
+            if (!keyWaitDue_) {
+                machine.TakeKeyWait();  // a wait seen before this step is past
+                keyWaitDue_ = true;
+                return;
+            }
+            if (!machine.TakeKeyWait()) return;
+            keyWaitDue_ = false;
+            ++done_;
+            continue;
+        }
+        if (machine.TakeKeyboardPoll()) {
+            machine.HoldKeys(step.keys);
+            ++done_;
+            phase_ = Phase::kHolding;
+            framesLeft_ = kHoldFrames;
+        }
+        return;
+    }
 }
 
 void KeyTypist::EndOfFrame(Machine& machine) {
     switch (phase_) {
         case Phase::kWaitingForPoll:
-            if (typed_ < keys_.size() && machine.TakeKeyboardPoll()) {
-                machine.HoldKeys(keys_[typed_++]);
-                phase_ = Phase::kHolding;
-                framesLeft_ = kHoldFrames;
-            }
+            Begin(machine);
             break;
         case Phase::kHolding:
             if (--framesLeft_ == 0) {
@@ -103,6 +166,7 @@ void KeyTypist::EndOfFrame(Machine& machine) {
             }
             break;
         case Phase::kReleasing:
+        case Phase::kWaiting:
             if (--framesLeft_ == 0) {
                 machine.TakeKeyboardPoll();  // the next key waits for a poll after the pause
                 phase_ = Phase::kWaitingForPoll;

@@ -45,6 +45,12 @@ bool Machine::TakeKeyboardPoll() {
     return polled;
 }
 
+bool Machine::TakeKeyWait() {
+    bool waited = keyWaited_;
+    keyWaited_ = false;
+    return waited;
+}
+
 bool Machine::RunFrame(const StopCondition& stop) {
     while (frameTState_ < kFrameTStates) {
         if (!interruptTaken_ && frameTState_ < kInterruptLength) TryInterrupt();
@@ -98,7 +104,10 @@ void Machine::WriteMemory(Z80EX_CONTEXT*, Z80EX_WORD address, Z80EX_BYTE value, 
 Z80EX_BYTE Machine::ReadPort(Z80EX_CONTEXT* cpu, Z80EX_WORD port, void* self) {
     auto& machine = *static_cast<Machine*>(self);
     if (port & 1) return 0xFF;
-    if (!machine.inInterrupt_) machine.keyboardPolled_ = true;
+    if (!machine.inInterrupt_) {
+        machine.keyboardPolled_ = true;
+        if (machine.keyWaitTest_ && machine.keyWaitTest_(machine)) machine.keyWaited_ = true;
+    }
     uint8_t bits = machine.KeyboardBits(port);
     // The EAR level at the T-state within the instruction where the port is read.
     if (machine.ear_ && !machine.ear_(machine.tStates_ + z80ex_op_tstate(cpu))) bits &= ~0x40;

@@ -46,6 +46,8 @@ public:
     using StopCondition = std::function<bool(const Machine&)>;
     // The level of the EAR socket at a T-state of the run, as bit 6 of port 254 reads it.
     using EarInput = std::function<bool(uint64_t tState)>;
+    // Tells, as the keyboard port is read, whether the program waits there for a key.
+    using KeyWaitTest = std::function<bool(const Machine&)>;
 
     explicit Machine(const MachineState& state);
     Machine(const Machine&) = delete;
@@ -72,6 +74,10 @@ public:
     // True when code outside the interrupt handler read the keyboard port or the ROM's
     // key variables (LAST_K, FLAGS) since the last call.
     bool TakeKeyboardPoll();
+    void WatchKeyWaits(KeyWaitTest test) { keyWaitTest_ = std::move(test); }
+    // True when, since the last call, the keyboard port was read where the test given to
+    // WatchKeyWaits says the program waits for a key.
+    bool TakeKeyWait();
 
 private:
     struct CpuDeleter {
@@ -99,6 +105,8 @@ private:
     bool inInterrupt_ = false;
     uint16_t interruptSp_ = 0;
     bool keyboardPolled_ = false;
+    KeyWaitTest keyWaitTest_;
+    bool keyWaited_ = false;
 };
 
 }  // namespace zxrun

@@ -69,6 +69,7 @@ RunResult RunCalledProgram(Machine& machine, const RunOptions& options) {
         return m.Register(regPC) == returnAddress && m.Register(regSP) == uint16_t(stackAtCall + 2);
     };
     machine.TakeKeyboardPoll();  // what read the keyboard before the call asked for no key
+    machine.WatchKeyWaits(options.keyWaits);
     KeyTypist typist(options.keys);
     RunResult result;
     while (!result.returned && machine.TStates() - start < options.frameLimit * kFrameTStates) {

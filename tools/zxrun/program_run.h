@@ -2,6 +2,7 @@
 // it until it returns or its time is up.
 #pragma once
 
+#include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/machine.h"
 
 #include <string>
@@ -13,8 +14,9 @@ constexpr uint16_t kProgramStart = 23900;
 constexpr int kFramesPerSecond = 50;
 
 struct RunOptions {
-    std::vector<KeyMatrix> keys;  // typed in order, each once the program polls the keyboard
+    std::vector<KeyStep> keys;  // typed in order, each key once the program polls the keyboard
     uint64_t frameLimit = 50 * kFramesPerSecond;
+    Machine::KeyWaitTest keyWaits = nullptr;  // where the program waits for a key, for <WAITKEY>
 };
 
 struct RunResult {

@@ -3,6 +3,7 @@
 #include "tape/file_io.h"
 #include "tape/tape_file.h"
 #include "tools/zxrun/cli_options.h"
+#include "tools/zxrun/key_waits.h"
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/png_writer.h"
 #include "tools/zxrun/program_run.h"
@@ -84,7 +85,7 @@ void PrintTapeStatus(const TapeRunResult& taped, const RunResult& result, const 
     std::cout << "BASIC reports: " << taped.basicReport << "\n";
 }
 
-int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
+int Run(const CliOptions& options, const std::vector<KeyStep>& keys) {
     const bool fromTape = IsTape(options.programFile);
     const std::string labelsFile = LabelsFile(options.programFile);
     Assembly assembly;
@@ -102,7 +103,8 @@ int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
     TapeRunResult taped;
     RunResult result;
     try {
-        RunOptions run{keys, static_cast<uint64_t>(options.seconds * kFramesPerSecond)};
+        RunOptions run{keys, static_cast<uint64_t>(options.seconds * kFramesPerSecond),
+                       KeyWaitTest(assembly.symbols)};
         MachineState booted = BootRom(options.romFile);
         if (fromTape) taped = LoadAndRunTape(booted, tape::ReadFileBytes(options.programFile), run);
         result = fromTape ? taped.run : RunProgram(booted, assembly.code, run);
@@ -112,8 +114,8 @@ int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
     }
     std::cout << FramedScreen(DecodeScreen(result.memory, FindSymbol(assembly.symbols, "font64")));
     if (options.showAttributes) PrintAttributes(result.memory);
-    if (fromTape) PrintTapeStatus(taped, result, options, keys.size());
-    else PrintStatus(result, options, keys.size());
+    if (fromTape) PrintTapeStatus(taped, result, options, CountKeys(keys));
+    else PrintStatus(result, options, CountKeys(keys));
     PrintVariables(result, options, assembly.symbols);
     if (!options.pngFile.empty()) WriteScreenPng(options.pngFile, result.memory, result.border);
     if (fromTape && !taped.called) return kExitNotLoaded;
@@ -126,7 +128,7 @@ int Run(const CliOptions& options, const std::vector<KeyMatrix>& keys) {
 int main(int argc, char** argv) {
     using namespace zxrun;
     CliOptions options;
-    std::vector<KeyMatrix> keys;
+    std::vector<KeyStep> keys;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         keys = ParseKeys(options.keys);
