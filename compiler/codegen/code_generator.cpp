@@ -12,6 +12,12 @@ CodeGenerator::CodeGenerator(OutputStage& output, SymbolTables& tables,
 }
 
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
+    if (code.NextTags) {
+        OutputLine tagged = line;
+        tagged.Tags |= code.NextTags;
+        code.NextTags = 0;
+        return WriteCodeLine(code, tagged);
+    }
     if (code.HeldCode)
         code.HeldCode->Pending.emplace_back(line);
     else

@@ -42,10 +42,13 @@ struct CodeGenerator {
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
 
     std::string LineText;  // the text of the line being written, its buffer kept from line to line
+    LineTags NextTags = 0;  // for the next code line written
 };
 
-// Code lines go to Output, or into HeldCode while that is set.
+// Code lines go to Output, or into HeldCode while that is set. The first one written after
+// TagNextLine carries its tags.
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line);
+inline void TagNextLine(CodeGenerator& code, LineTags tags) { code.NextTags |= tags; }
 // The lines of a held operand, written again in order.
 void WriteCodeLines(CodeGenerator& code, const std::vector<KeptLine>& lines);
 

@@ -11,13 +11,16 @@ namespace velmar {
 
 namespace {
 
-// Plain variables are moved as a byte or a word by the size of their type.
+// Plain variables are moved as a byte or a word by the size of their type. A STRING[0]
+// holds its length byte alone: its word reaches into the next variable.
 const SplitTemplate& SizedForm(CodeGenerator& code, const std::string& name,
                                const SplitTemplate& byteForm, const SplitTemplate& wordForm) {
     uint16_t size = VariableSize(code, name);
     if (size == 1) return byteForm;
-    if (size == 2) return wordForm;
-    AbortCompile(code.Tables.Errors, "Illegal variable type");
+    if (size != 2) AbortCompile(code.Tables.Errors, "Illegal variable type");
+    const SymbolRec& symbol = code.Tables.Symbols[SymbolIndex(code.Tables, name)];
+    if (symbol.VarType == tString && symbol.Dim1 == 0) TagNextLine(code, kTagWideAccess);
+    return wordForm;
 }
 
 const SplitTemplate& TemplateFor(CodeGenerator& code, uint8_t op, const std::string& text) {

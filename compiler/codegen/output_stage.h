@@ -24,6 +24,16 @@ namespace velmar {
 constexpr int16_t kNoOp = -1;
 constexpr uint16_t kNoFixedForm = 0;
 
+// What the code generator knows of a line beyond its text and its row, for a stage that
+// rewrites code, one bit each; a stage that passes lines on unchanged ignores them.
+using LineTags = uint8_t;
+enum : LineTags {
+    kTagWhileBody = 1 << 0,  // the first line of a WHILE loop's body: the loop's test ends before it
+    // A load or store of a word at a variable that holds fewer bytes (a STRING[0]): it
+    // touches the variable after it as well.
+    kTagWideAccess = 1 << 1,
+};
+
 struct OutputLine {
     // Without the line end; instruction lines begin with six blanks. It stays only while the
     // stage's Line runs: a stage that keeps a line keeps a copy.
@@ -37,6 +47,7 @@ struct OutputLine {
     // Of a line whose text the row's template fixes whole: the template line's number
     // (split_template.h), by which a stage may keep what it works out from the text.
     uint16_t FixedForm = kNoFixedForm;
+    LineTags Tags = 0;
 };
 
 // A line kept beyond the call that gave it, its text copied.

@@ -46,12 +46,22 @@ void CodeOptimiser::Line(const OutputLine& output) {
     }
     // The generator's comments only mark fragments; a row's instruction is none.
     const bool barrierRow = IsBarrier(output.Op);
-    if (output.Mnemonic == MnemonicId::None && !barrierRow && IsComment(output.Text)) return;
+    LineTags tags = output.Tags | pendingTags_;
+    if (output.Mnemonic == MnemonicId::None && !barrierRow && IsComment(output.Text)) {
+        pendingTags_ = tags;
+        return;
+    }
+    pendingTags_ = 0;
     if (run_.empty() && held_.empty()) texts_.Clear();
     TextArena::Scope scope(texts_);
     const AsmLine& line = output.FixedForm != kNoFixedForm
                               ? FixedFormLine(output)
                               : (parsed_ = ParseAsmLine(output, barrierRow));
+    if (tags & kTagWideAccess) {
+        auto [to, from] = SplitOperands(line);
+        wide_.emplace(to.substr(0, 1) == "(" ? to : from);
+    }
+    if (tags & kTagWhileBody) WhileBodyBegins();
     const int16_t op = output.Op;
     if (line.Barrier || barrierRow) {  // an ASM block's labels and comments too
         Flush(false);
@@ -97,11 +107,25 @@ void CodeOptimiser::End() {
 }
 
 void CodeOptimiser::Flush(bool endsRun) {
-    RunPeephole(run_, endsRun);
-    if (DropKnownReloads(run_)) RunPeephole(run_, endsRun);
+    OptimiseRun(run_, endsRun, wide_);
     for (AsmLine& line : run_) Pass(std::move(line));
     run_.clear();
     CloseLoops();
+}
+
+// When the test of the innermost loop, a WHILE loop whose head label begins the run, may
+// follow the body, the label it will jump back to goes here, between the test and the body,
+// as any label does: the test ends a run, and nothing known of the registers passes it.
+void CodeOptimiser::WhileBodyBegins() {
+    if (openLoops_.empty() || !openLoops_.back().While || openLoops_.back().Head != held_.size() ||
+        run_.empty() || run_.front().Kind != LineKind::Label)
+        return;
+    std::vector<AsmLine> test = run_;
+    OptimiseRun(test, true, wide_);
+    if (!TestMayFollowBody(test)) return;
+    Flush(true);
+    openLoops_.back().Body = held_.size();
+    run_.push_back(BodyLabel(held_[openLoops_.back().Head]));
 }
 
 // A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
@@ -143,7 +167,9 @@ void CodeOptimiser::CloseLoops() {
             target.remove_prefix(3);
         }
         if (last.Mnemonic != MnemonicId::Jp || target != head) return;
-        if (loop.While) CopyTestBehindBody(held_, loop.Head);
+        if (loop.While) {
+            if (loop.Body) CopyTestBehindBody(held_, loop.Head, loop.Body, wide_);
+        }
         else if (KeepCounterInBC(held_, loop.Head, loop.Limit))
             RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
         else CompareWithConstantLimit(held_, loop.Head, loop.Limit);

@@ -12,6 +12,7 @@
 
 #include "compiler/codegen/output_stage.h"
 #include "compiler/optimiser/asm_line.h"
+#include "compiler/optimiser/known_values.h"
 #include "compiler/optimiser/loop_counter.h"
 #include "compiler/optimiser/text_arena.h"
 
@@ -31,6 +32,7 @@ private:
     void CloseLoops();
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);
+    void WhileBodyBegins();
     const AsmLine& FixedFormLine(const OutputLine& output);
 
     std::vector<AsmLine> run_;
@@ -39,6 +41,7 @@ private:
         size_t Head;  // where its head label stands in held_
         bool While;
         LimitSet Limit;
+        size_t Body = 0;  // of a WHILE loop whose test may follow the body: its BodyLabel
     };
     std::vector<OpenLoop> openLoops_;
     // Of the lines passed since the last label: the last number loaded into HL by the line
@@ -46,6 +49,8 @@ private:
     std::string loadedNumber_;
     LimitSet limitSet_;
     bool inLibrary_ = false;
+    LineTags pendingTags_ = 0;  // of a comment line dropped, for the line after it
+    WideVariables wide_;
     TextArena texts_;  // of every line held; emptied whenever none is
     // The lines of the templates' fixed forms, worked out once, by form.
     std::vector<std::optional<AsmLine>> fixedForms_;

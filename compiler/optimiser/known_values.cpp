@@ -37,14 +37,15 @@ bool WritesMemoryAnywhere(const AsmLine& line) {
 // line goes when its own pair does, and becomes a copy when the other one does. The lines
 // kept are compacted towards the front as they are read: `kept` counts them, and a copy
 // that needs two lines where the load had one opens a gap. Returns true when it changed.
+// A wide variable is never known: a store to its neighbour changes its word.
 bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet pair,
-            Known& known) {
+            Known& known, const WideVariables& wide) {
     std::string_view variable = SecondOperand(lines[at]);
     std::string_view& own = known.Of(pair);
     std::string_view& other = known.Of(pair == kRegHL ? kRegDE : kRegHL);
     if (own == variable) return true;
-    own = variable;
-    if (other != variable) {
+    own = wide.count(variable) ? std::string_view() : variable;
+    if (other != variable || own.empty()) {
         if (kept != at) lines[kept] = std::move(lines[at]);
         ++kept;
         return false;
@@ -60,17 +61,17 @@ bool Reload(std::vector<AsmLine>& lines, size_t& at, size_t& kept, RegisterSet p
 }
 
 // A load or store other than a reload: what it writes, a register or memory, is forgotten,
-// and a store of HL or DE to a variable makes the pair known to hold it. Only a store of a
-// variable's own name writes it: variables never overlap. A store through a register may
-// write anywhere (an index out of range).
+// and a store of HL or DE to a variable makes the pair known to hold it. A store of a
+// variable's own name writes its bytes alone, unless the variable is wide. A store through
+// a register may write anywhere (an index out of range).
 void FollowLoad(std::string_view to, std::string_view from, RegisterSet toRegisters,
-                Known& known) {
+                Known& known, const WideVariables& wide) {
     if (to.front() != '(') {
         if (toRegisters & kRegHL) known.Hl = {};
         if (toRegisters & kRegDE) known.De = {};
         return;
     }
-    if (toRegisters != 0) {
+    if (toRegisters != 0 || wide.count(to)) {
         known.Forget();
         return;
     }
@@ -95,7 +96,7 @@ void Follow(const AsmLine& line, Known& known) {
 
 }  // namespace
 
-bool DropKnownReloads(std::vector<AsmLine>& lines) {
+bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide) {
     Known known;
     bool changed = false;
     size_t kept = 0;
@@ -107,10 +108,10 @@ bool DropKnownReloads(std::vector<AsmLine>& lines) {
         if (load && !to.empty() && !from.empty()) {
             RegisterSet pair = OperandRegisters(to);
             if ((pair == kRegHL || pair == kRegDE) && IsVariable(from)) {
-                changed |= Reload(lines, at, kept, pair, known);
+                changed |= Reload(lines, at, kept, pair, known, wide);
                 continue;
             }
-            FollowLoad(to, from, pair, known);
+            FollowLoad(to, from, pair, known, wide);
         } else if (line.Kind == LineKind::Label || line.Barrier || load) {
             known.Forget();  // a load without both operands reads every register
         } else if (known.Any()) {  // else there is nothing it could make forgotten

@@ -111,6 +111,7 @@ void CompileWhile(CompilerState& state) {
     CompileCondition(state);
     ExpectToken(state, tkDo);
     LoopScope loop(state, exitLabel, loopLabel);
+    TagNextLine(state, kTagWhileBody);
     CompileStatement(state);
     EmitOp(state, opJump, 0, loopLabel);
     EmitOp(state, opLabel, 0, exitLabel);

@@ -35,6 +35,8 @@ constexpr int kMaxCallMultiplier = 12;
 constexpr int kMaxWriteMultiplier = 6;
 constexpr int kMaxDepth = 3;
 
+const std::vector<std::string> kRelations = {" = ", " <> ", " < ", " > ", " <= ", " >= "};
+
 class Generator {
 public:
     explicit Generator(uint32_t seed) : random_(seed) {}
@@ -66,17 +68,19 @@ private:
                    {"M", true, 2 + Below(3), 2 + Below(4)},
                    {"VB", false, 0, 2 + Below(9)},
                    {"MB", false, 2 + Below(3), 2 + Below(4)}};
-        strings_ = {{"S0", 1 + Below(8)}, {"S1", 4 + Below(20)}};
+        // S0 may be a STRING[0], whose word (read as a number) is its length and W0's low byte.
+        strings_ = {{"S0", Below(9)}, {"S1", 4 + Below(20)}};
         stringArray_ = {"SA", false, 2 + Below(3), 1 + Below(10)};
     }
 
     std::string Declarations() const {
-        std::string text = "VAR W0, W1, W2, W3: WORD;\r\n    B0, B1: BYTE;\r\n";
+        std::string text = "VAR";
+        for (auto s = strings_.rbegin(); s != strings_.rend(); ++s)
+            text += " " + s->name + ": STRING[" + std::to_string(s->length) + "];\r\n   ";
+        text += " W0, W1, W2, W3: WORD;\r\n    B0, B1: BYTE;\r\n";
         for (const Array& a : arrays_)
             text += "    " + a.name + ": ARRAY" + (a.isWord ? "WORD[" : "BYTE[") +
                     (a.rows ? std::to_string(a.rows) + ", " : "") + std::to_string(a.columns) + "];\r\n";
-        for (const StringVariable& s : strings_)
-            text += "    " + s.name + ": STRING[" + std::to_string(s.length) + "];\r\n";
         text += "    SA: ARRAYSTRING[" + std::to_string(stringArray_.rows) + ", " +
                 std::to_string(stringArray_.columns) + "];\r\n";
         for (const std::string& counter : counters_) text += "    " + counter + ": WORD;\r\n";
@@ -114,7 +118,7 @@ private:
         int kind = Below(depth < 3 ? 10 : 6);
         if (kind < 2) return Number();
         if (kind < 5) return Variable();
-        if (kind == 5) return Chance(5) && !light_ ? Pick(strings_).name : Variable();
+        if (kind == 5) return Chance(15) && !light_ ? Pick(strings_).name : Variable();
         if (kind < 8) return Element(AnyArray(), depth + 1);
         return "(" + Expression(depth + 1) + ")";
     }
@@ -152,9 +156,8 @@ private:
     }
 
     std::string Condition(bool mayBeBare) {
-        static const std::vector<std::string> relations = {" = ", " <> ", " < ", " > ", " <= ", " >= "};
         if (mayBeBare && Chance(5)) return Expression(1);
-        std::string text = Concat({RelationOperand(), Pick(relations), RelationOperand()});
+        std::string text = Concat({RelationOperand(), Pick(kRelations), RelationOperand()});
         return Chance(15) ? "(" + text + ")" : text;
     }
 
@@ -239,15 +242,60 @@ private:
         return text;
     }
 
+    // A WHILE loop whose counter runs up from 0 or down to 0, its test any relational
+    // operator against a constant or a limit variable, alone or followed in a chain by a
+    // relation of the difference it leaves (which may only end the loop sooner). The body may
+    // begin by reading the counter and end by calling a procedure: under -O the test then
+    // follows the call, behind the body.
     std::string While(int depth) {
         const int trips = 1 + Below(5);
+        const bool down = Chance(50);
+        const bool inclusive = Chance(40);  // "<=", ">=" against a bound one nearer
         const std::string counter = CounterName('C');
-        const std::string n = std::to_string(trips);
-        return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, {counter, 0, trips - 1}, [&] {
-            std::string test = Chance(50) ? counter + " < " + n : n + " <> " + counter;
-            return "WHILE " + test + " DO BEGIN\r\n" + Statements(depth + 1) + ";\r\n" + Indent(depth + 2) +
-                   counter + " := " + counter + " + 1\r\n" + Indent(depth + 1) + "END";
+        const std::string start = std::to_string(down ? trips : 0);
+        std::string bound = std::to_string(down ? (inclusive ? 1 : 0) : (inclusive ? trips - 1 : trips));
+        std::string setup = counter + " := " + start + ";\r\n" + Indent(depth + 1);
+        if (Chance(40)) {
+            const std::string limit = counter + "L";
+            counters_.insert(limit);
+            setup += limit + " := " + bound + ";\r\n" + Indent(depth + 1);
+            bound = limit;
+        }
+        std::string test = WhileTest(counter, bound, down, inclusive);
+        if (Chance(20)) test = "(" + test + ")";
+        if (Chance(25)) test += Pick(kRelations) + Pick(std::vector<std::string>{"0", "1", bound, "65535"});
+        if (Chance(8)) test = counter + " = " + start;  // one pass
+        const Counter range = down ? Counter{counter, 1, trips} : Counter{counter, 0, trips - 1};
+        return setup + Loop(trips, range, [&] {
+            std::string body;
+            if (Chance(50)) body += Indent(depth + 2) + CounterRead(range) + ";\r\n";
+            body += Statements(depth + 1) + ";\r\n" + Indent(depth + 2) + counter + " := " + counter +
+                    (down ? " - 1" : " + 1");
+            if (callable_ > 0 && Chance(40) && (scope_.empty() ? multiplier_ <= kMaxCallMultiplier : loopDepth_ == 1))
+                body += ";\r\n" + Indent(depth + 2) + "P" + std::to_string(Below(callable_));
+            return "WHILE " + test + " DO BEGIN\r\n" + body + "\r\n" + Indent(depth + 1) + "END";
         });
+    }
+
+    // True while the counter has not reached the bound, in each spelling of that.
+    std::string WhileTest(const std::string& c, const std::string& bound, bool down, bool inclusive) {
+        if (inclusive)
+            return Pick(down ? std::vector<std::string>{c + " >= " + bound, bound + " <= " + c}
+                             : std::vector<std::string>{c + " <= " + bound, bound + " >= " + c});
+        return Pick(down ? std::vector<std::string>{c + " > " + bound, bound + " < " + c, c + " <> " + bound,
+                                                    bound + " <> " + c}
+                         : std::vector<std::string>{c + " < " + bound, bound + " > " + c, c + " <> " + bound,
+                                                    bound + " <> " + c});
+    }
+
+    // A statement that reads the loop's counter, within `range` where it stands.
+    std::string CounterRead(const Counter& range) {
+        const Array& a = Chance(50) ? arrays_[0] : arrays_[2];
+        const int offset = 1 - range.lo;
+        if (Chance(40) && range.hi + offset <= a.columns)
+            return Concat({a.name, "[", range.name, offset ? " + " + std::to_string(offset) : "", "] := ",
+                           range.name});
+        return Concat({Pick(words_), " := ", Chance(50) ? Pick(words_) + " + " : "", range.name});
     }
 
     std::string Repeat(int depth) {
@@ -268,12 +316,19 @@ private:
         return text;
     }
 
+    // S0's number read, its neighbour W0 stored, the number read again: a STRING[0] has
+    // changed with W0.
+    std::string StringAsNumbers() {
+        return Concat({"BEGIN W0 := ", Variable(), " + S0; ", Pick(words_), " := S0 END"});
+    }
+
     bool LoopFits(int trips) const { return multiplier_ * trips <= budget_; }
 
     std::string Statement(int depth) {
         for (;;) {
             const int kind = Below(100);
             const bool nests = depth < kMaxDepth;
+            if (kind < 2 && !light_) return StringAsNumbers();
             if (kind < 22) return Concat({Pick(words_), " := ", Expression(0)});
             if (kind < 30) return Concat({Pick(bytes_), " := ", Expression(0)});
             if (kind < 44) {

@@ -31,13 +31,18 @@ const ReloadCase kCases[] = {
      {"ld hl,(23672)", "ld (_I),hl", "ld hl,(23672)"}, {"ld hl,(23672)", "ld (_I),hl", "ld hl,(23672)"}},
     {"a write of L alone", {"ld hl,(_I)", "ld l,a", "ld hl,(_I)"},
      {"ld hl,(_I)", "ld l,a", "ld hl,(_I)"}},
+    {"a wide variable is never known, and a store to it may change any",
+     {"ld hl,(_S0)", "ld de,(_W)", "ld (_S0),hl", "ld hl,(_S0)", "ld de,(_W)"},
+     {"ld hl,(_S0)", "ld de,(_W)", "ld (_S0),hl", "ld hl,(_S0)", "ld de,(_W)"}},
+    {"a store to its neighbour changes a wide variable's word",
+     {"ld de,(_S0)", "ld (_W),hl", "ld hl,(_S0)"}, {"ld de,(_S0)", "ld (_W),hl", "ld hl,(_S0)"}},
 };
 
 class KnownValues : public testing::TestWithParam<ReloadCase> {};
 
 TEST_P(KnownValues, DropsOnlyReloadsOfWhatAPairHolds) {
     std::vector<AsmLine> lines = ToLines(GetParam().before);
-    bool changed = DropKnownReloads(lines);
+    bool changed = DropKnownReloads(lines, {"(_S0)"});
     EXPECT_EQ(Texts(lines), Texts(ToLines(GetParam().after))) << GetParam().name;
     EXPECT_EQ(changed, GetParam().before != GetParam().after) << GetParam().name;
 }

@@ -6,25 +6,33 @@
 namespace velmar {
 namespace {
 
-TEST(WhileRotation, CopiesAOneJumpTestBehindTheBody) {
-    std::vector<AsmLine> lines = ToLines({"L9", "ld hl,(_J)", "ld a,a", "jp c,L10", "ld hl,(_J)",
-                                          "inc hl", "ld (_J),hl", "jp L9"});
-    ASSERT_TRUE(CopyTestBehindBody(lines, 0));
+TEST(WhileRotation, CopiesTheTestBehindTheBodyToJumpBackToTheBodysLabel) {
+    std::vector<AsmLine> lines = ToLines({"L9", "ld hl,(_J)", "ld a,a", "jp c,L10", "L9_0",
+                                          "ld hl,(_J)", "inc hl", "ld (_J),hl", "jp L9"});
+    ASSERT_TRUE(CopyTestBehindBody(lines, 0, 4, {}));
     EXPECT_EQ(Texts(lines), Texts(ToLines({"L9", "ld hl,(_J)", "ld a,a", "jp c,L10", "L9_0",
                                            "ld hl,(_J)", "inc hl", "ld (_J),hl", "ld a,a",
                                            "jp nc,L9_0"})));
 }
 
-TEST(WhileRotation, LeavesTwoJumpsACallOrAJumpInsideTheLoopAsTheyAre) {
+TEST(WhileRotation, ATestThatJumpsInsideTheLoopStays) {
+    std::vector<std::string> texts = {"L9", "jp c,L11", "L9_0", "L11", "ld hl,0", "jp L9"};
+    std::vector<AsmLine> lines = ToLines(texts);
+    EXPECT_FALSE(CopyTestBehindBody(lines, 0, 2, {}));
+    EXPECT_EQ(Texts(lines), Texts(ToLines(texts)));
+}
+
+// A test of two jumps, a call, a barrier, a label, or a jump that is not its last line (a
+// chain, whose next relation reads the difference) stays where it is.
+TEST(WhileRotation, OnlyAStraightTestEndingInItsOneJumpMayFollowTheBody) {
+    EXPECT_TRUE(TestMayFollowBody(ToLines({"L9", "ld hl,(_J)", "ld a,h", "or l", "jp z,L10"})));
     for (const std::vector<std::string>& test :
          {std::vector<std::string>{"jp z,L10", "jp c,L10"}, {"call compare_string", "jp c,L10"},
-          {"jp nc,$+9"}, {"jp z,L9_1", "ld a,a", "L9_1"}}) {
+          {"jp nc,$+9"}, {"jp z,L9_1", "ld a,a", "L9_1", "jp c,L10"},
+          {"jp c,L10", "ld a,h", "or l", "jp z,L10"}, {"ld a,h"}, {"jp L10"}}) {
         std::vector<std::string> texts = {"L9"};
         texts.insert(texts.end(), test.begin(), test.end());
-        texts.insert(texts.end(), {"ld hl,0", "jp L9"});
-        std::vector<AsmLine> lines = ToLines(texts);
-        EXPECT_FALSE(CopyTestBehindBody(lines, 0)) << test.front();
-        EXPECT_EQ(Texts(lines), Texts(ToLines(texts)));
+        EXPECT_FALSE(TestMayFollowBody(ToLines(texts))) << test.front();
     }
 }
 
