@@ -32,6 +32,10 @@ enum : LineTags {
     // A load or store of a word at a variable that holds fewer bytes (a STRING[0]): it
     // touches the variable after it as well.
     kTagWideAccess = 1 << 1,
+    // The exit label of a loop whose head came as opLoopLabel or opWhileLabel: the loop's
+    // jump back, and so the loop, ends before it. A jump to the head elsewhere (CONTINUE)
+    // does not end it.
+    kTagLoopExit = 1 << 2,
 };
 
 struct OutputLine {

@@ -71,6 +71,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
         return;
     }
     if (line.Kind == LineKind::Label) Flush(true);
+    if (tags & kTagLoopExit) CloseLoop();
     if (op == opLoopLabel || op == opWhileLabel)
         openLoops_.push_back({held_.size(), op == opWhileLabel, limitSet_});
     bool endsRun = (line.Mnemonic == MnemonicId::Jp || line.Mnemonic == MnemonicId::Ret) &&
@@ -110,7 +111,6 @@ void CodeOptimiser::Flush(bool endsRun) {
     OptimiseRun(run_, endsRun, wide_);
     for (AsmLine& line : run_) Pass(std::move(line));
     run_.clear();
-    CloseLoops();
 }
 
 // When the test of the innermost loop, a WHILE loop whose head label begins the run, may
@@ -154,28 +154,27 @@ void CodeOptimiser::Pass(AsmLine&& line) {
     if (held_.size() > kLongestLoop) ReleaseHeld();
 }
 
-// A loop ends with the jump back to its head, the last line held: "jp nc,HEAD" behind a
-// FOR loop's body, "jp HEAD" behind a WHILE loop's.
-void CodeOptimiser::CloseLoops() {
-    while (!openLoops_.empty() && !held_.empty()) {
-        const AsmLine& last = held_.back();
-        OpenLoop loop = openLoops_.back();
-        std::string_view head = held_[loop.Head].Operands();
-        std::string_view target = last.Operands();
-        if (!loop.While) {
-            if (target.substr(0, 3) != "nc,") return;
-            target.remove_prefix(3);
-        }
-        if (last.Mnemonic != MnemonicId::Jp || target != head) return;
-        if (loop.While) {
-            if (loop.Body) CopyTestBehindBody(held_, loop.Head, loop.Body, wide_);
-        }
-        else if (KeepCounterInBC(held_, loop.Head, loop.Limit))
-            RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
-        else CompareWithConstantLimit(held_, loop.Head, loop.Limit);
-        openLoops_.pop_back();
-        if (openLoops_.empty()) ReleaseHeld();
+// At the innermost loop's exit label (kTagLoopExit) the loop has ended with the jump back to
+// its head, the last line held: "jp nc,HEAD" behind a FOR loop's body, "jp HEAD" behind a
+// WHILE loop's. A loop that does not end so is passed on as it is, with those around it.
+void CodeOptimiser::CloseLoop() {
+    if (openLoops_.empty() || held_.empty()) return;
+    const AsmLine& last = held_.back();
+    OpenLoop loop = openLoops_.back();
+    auto [condition, target] = SplitOperands(last);
+    if (target.empty()) target = condition;
+    bool ends = last.Mnemonic == MnemonicId::Jp && target == held_[loop.Head].Operands() &&
+                (loop.While ? target == condition : condition == "nc");
+    if (!ends) return ReleaseHeld();
+    if (loop.While) {
+        if (loop.Body) CopyTestBehindBody(held_, loop.Head, loop.Body, wide_);
+    } else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) {
+        RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
+    } else {
+        CompareWithConstantLimit(held_, loop.Head, loop.Limit);
     }
+    openLoops_.pop_back();
+    if (openLoops_.empty()) ReleaseHeld();
 }
 
 void CodeOptimiser::ReleaseHeld() {

@@ -114,6 +114,7 @@ void CompileWhile(CompilerState& state) {
     TagNextLine(state, kTagWhileBody);
     CompileStatement(state);
     EmitOp(state, opJump, 0, loopLabel);
+    TagNextLine(state, kTagLoopExit);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 
@@ -200,6 +201,7 @@ void CompileFor(CompilerState& state) {
     ExpectToken(state, tkDo);
     if (down) CompileForDownto(state, variable, loopLabel, exitLabel);
     else CompileForTo(state, variable, loopLabel, exitLabel);
+    if (!down && state.Optimise) TagNextLine(state, kTagLoopExit);
     EmitOp(state, opLabel, 0, exitLabel);
 }
 
