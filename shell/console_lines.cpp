@@ -30,4 +30,11 @@ int EndWithFailure(const std::string& what, const char* program) {
     return EndWithLine(stderr, std::string(program) + ": " + what, kExitFileFailure, program);
 }
 
+int EndWithOpenFailure(const OpenFailure& failure, const char* program) {
+    const int code = failure.ExitCode();
+    if (EndWithLine(stdout, failure.what(), code, program) != code) return kExitFileFailure;
+    return EndWithLine(stderr, std::string(program) + ": " + failure.FileName() + ": " + failure.Reason(),
+                       code, program);
+}
+
 }  // namespace velmar

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "compiler/errors.h"
+
 namespace velmar {
 
 // The exit code to end with once line (and a line feed) is on stream: code when it was
@@ -14,5 +16,9 @@ int EndWithLine(std::FILE* stream, const std::string& line, int code, const char
 
 // "PROGRAM: what" on standard error, then exit code 4.
 int EndWithFailure(const std::string& what, const char* program);
+
+// The failure's line on standard output, then "PROGRAM: FILE: REASON" on standard error;
+// the failure's exit code once both are written.
+int EndWithOpenFailure(const OpenFailure& failure, const char* program);
 
 }  // namespace velmar

@@ -103,12 +103,7 @@ int Compile(const Invocation& invocation) {
     } catch (const velmar::CompileError& error) {
         return Say(stderr, ErrorLines(source, error), velmar::kExitCompileError);
     } catch (const velmar::OpenFailure& failure) {
-        int said = Say(stdout, failure.what(), failure.ExitCode());
-        return said != failure.ExitCode()
-                   ? said
-                   : velmar::EndWithLine(stderr, std::string(kProgram) + ": " + failure.FileName() + ": " +
-                                                     failure.Reason(),
-                                         said, kProgram);
+        return velmar::EndWithOpenFailure(failure, kProgram);
     } catch (const std::bad_alloc&) {
         return velmar::EndWithFailure("out of memory", kProgram);
     } catch (const std::exception& failure) {

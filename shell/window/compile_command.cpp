@@ -12,6 +12,12 @@
 
 namespace velmar {
 
+namespace {
+
+const char kProgram[] = "velmar";
+
+}  // namespace
+
 std::optional<int> RunCompileCommand(bool optimise) {
     std::optional<std::string> source = ChooseSourceFile();
     if (!source) return std::nullopt;
@@ -25,12 +31,15 @@ std::optional<int> RunCompileCommand(bool optimise) {
         ShowMessageBox(error.what());
         return kExitCompileError;
     } catch (const OpenFailure& failure) {
-        return EndWithLine(stdout, failure.what(), failure.ExitCode(), "velmar");
+        // The lines velmarc writes, for scripts; the box for the one at the desktop.
+        ShowErrorBox(std::string(failure.what()) + ": " + failure.Reason());
+        return EndWithOpenFailure(failure, kProgram);
     } catch (const FileFailure& failure) {
         ShowErrorBox(failure.what());
         return std::nullopt;
     } catch (const std::bad_alloc&) {
-        return EndWithFailure("out of memory", "velmar");
+        ShowErrorBox("Out of memory");
+        return EndWithFailure("out of memory", kProgram);
     }
 }
 

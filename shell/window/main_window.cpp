@@ -27,7 +27,27 @@ const int kCheckY = 48, kCheckWidth = 100, kCheckHeight = 20;
 // _MOTIF_WM_HINTS: may be moved and closed; border, title and window menu.
 const long kMotifHints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
 
+bool IsEnter(int key) { return key == FL_Enter || key == FL_KP_Enter; }
+
+const int kModifiers = FL_SHIFT | FL_CTRL | FL_ALT | FL_META;
+
 }  // namespace
+
+// FLTK's buttons take Space only; Enter would go on to the window, which moves the focus.
+template <class Button>
+int KeyboardButton<Button>::handle(int event) {
+    if (event == FL_KEYBOARD && Fl::focus() == this && IsEnter(Fl::event_key()) &&
+        !(Fl::event_state() & kModifiers)) {
+        if (this->type() == FL_TOGGLE_BUTTON) this->value(!this->value());
+        this->set_changed();
+        this->do_callback();
+        return 1;
+    }
+    return Button::handle(event);
+}
+
+template class KeyboardButton<Fl_Button>;
+template class KeyboardButton<Fl_Check_Button>;
 
 MainWindow::MainWindow(double scale)
     : Fl_Window(std::lround(kClientWidth * scale), std::lround(kClientHeight * scale),

@@ -8,6 +8,14 @@
 
 namespace velmar {
 
+// A button that Enter presses as Space does, while it has the focus.
+template <class Button>
+class KeyboardButton : public Button {
+public:
+    using Button::Button;
+    int handle(int event) override;
+};
+
 class MainWindow : public Fl_Window {
 public:
     // scale: screen pixels per design pixel (1 at 96 dots per inch).
@@ -25,8 +33,8 @@ private:
     void MarkAsDialog();
 
     double scale_;
-    Fl_Button button_;
-    Fl_Check_Button optimise_;
+    KeyboardButton<Fl_Button> button_;
+    KeyboardButton<Fl_Check_Button> optimise_;
     int exitCode_ = 0;
 };
 

@@ -2,7 +2,8 @@
 # Drives the real velmar window on a private Xvfb display with xdotool, as a user would:
 # press the button, type a file name into the open dialog, read and confirm the boxes.
 # usage: drive_window.sh VELMAR FIXTURE_DIR CASE VELMARC
-#   CASE: success_after_cancel | optimise | compile_error | missing_file | write_failure
+#   CASE: success_after_cancel | optimise | compile_error | missing_file | write_failure |
+#         keyboard | listing_failure
 #   VELMARC: the command line, whose output the window's must equal
 set -uo pipefail
 
@@ -209,8 +210,33 @@ case $case_name in
   missing_file)
     press_button
     type_into_dialog "$work/missing.prg"
+    expect_box "Error opening input file $work/missing.prg: No such file or directory"
+    confirm_box
     expect_exit 1
     expect_equal "standard output" "Error opening input file $work/missing.prg" "$(cat "$work/stdout")"
+    ;;
+  keyboard)
+    # Space and Enter press the focused button, which has the focus from the start.
+    xdotool windowfocus --sync "$main_window" key space
+    cancel_dialog
+    expect_idle
+    xdotool windowfocus --sync "$main_window" key Return
+    type_into_dialog "$work/hello.prg"
+    expect_box "File compiled successfully in $work/hello.prg.asm !"
+    confirm_box
+    expect_exit 0
+    ;;
+  listing_failure)
+    # The listing cannot be created: a box says so before the window closes.
+    mkdir "$work/error.prg"
+    xdotool windowfocus --sync "$main_window" key Return
+    type_into_dialog "$work/hello.prg"
+    expect_box "Error opening input file error.prg: Is a directory"
+    [ -e "$work/hello.prg.asm" ] && die "the failed compilation left hello.prg.asm"
+    confirm_box
+    expect_exit 1
+    expect_equal "standard output" "Error opening input file error.prg" "$(cat "$work/stdout")"
+    expect_equal "standard error" "velmar: error.prg: Is a directory" "$(cat "$work/stderr")"
     ;;
   write_failure)
     # Every write to the output file fails: the error box names the failure, the window stays.
