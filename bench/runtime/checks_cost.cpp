@@ -14,16 +14,14 @@ namespace {
 const char kDeclarations[] =
     "VAR A: ARRAYWORD[10]; M: ARRAYWORD[4, 5]; I, J, X: WORD;\r\nPROCEDURE P; BEGIN END;\r\n";
 
-// The variables and the procedure of kDeclarations, with indexes in range.
+// The variables and the procedure of kDeclarations, with indexes in range, and the stack
+// room of the procedure.
 const char kData[] =
     "_A      defs 20\n_M      defs 40\n_I      defw 3\n_J      defw 2\n_X      defw 0\n"
-    "_P      ret\n";
+    "_P      ret\nRoom_P  equ 0\n";
 
-const char kSaveStack[] = "      ld    (program_sp),sp\r\n";
-
-// The main block's lines of a program that holds one statement, without the stack pointer
-// saved at the start of a checked build: once a program, not once a statement.
-std::string StatementLines(const std::string& statement, const std::string& libraryPath, bool checks) {
+// The main block's lines of a program that holds one statement.
+std::string MainBlockLines(const std::string& statement, const std::string& libraryPath, bool checks) {
     std::string output =
         CompiledSourceOutput(std::string(kDeclarations) + "BEGIN " + statement + " END.\r\n", libraryPath, checks);
     const std::string mainLabel = "\nMAIN\r\n";
@@ -32,8 +30,15 @@ std::string StatementLines(const std::string& statement, const std::string& libr
     if (begin == std::string::npos || end == std::string::npos)
         throw std::runtime_error("no main block in the output");
     begin += mainLabel.size();
-    std::string lines = output.substr(begin, end - begin);
-    if (checks && lines.compare(0, sizeof kSaveStack - 1, kSaveStack) == 0) lines.erase(0, sizeof kSaveStack - 1);
+    return output.substr(begin, end - begin);
+}
+
+// Without what a checked build writes at the main block's start, the stack pointer saved and
+// the stack's room checked: once a program, not once a statement.
+std::string StatementLines(const std::string& statement, const std::string& libraryPath, bool checks) {
+    std::string lines = MainBlockLines(statement, libraryPath, checks);
+    const std::string start = MainBlockLines("", libraryPath, checks);
+    if (lines.compare(0, start.size(), start) == 0) lines.erase(0, start.size());
     return lines;
 }
 
@@ -56,7 +61,7 @@ std::vector<CheckCost> CheckCosts(const TimingHarness& harness, const std::strin
         const char* statement;
         int budget;
     };
-    const Row rows[] = {{"X := A[I]", 60}, {"X := M[I, J]", 110}, {"P", 50}};
+    const Row rows[] = {{"X := A[I]", 60}, {"X := M[I, J]", 110}, {"P", 60}};
     std::vector<CheckCost> costs;
     for (const Row& row : rows) {
         const auto timed = [&](bool checks) {

@@ -11,8 +11,9 @@
 
 namespace bench {
 
-// The cell and the label that a checked program defines behind its data and the library's
-// section _checks uses: a timing loop that links the whole library defines them too.
+// The cell that a checked program defines behind its first jump and the label behind its
+// data, which the library's section _checks uses: a timing loop that links the whole library
+// defines them too.
 inline constexpr char kCheckedProgramCells[] = "program_sp\n        defw 0\ndata_area_end\n";
 
 struct CheckCost {

@@ -190,7 +190,7 @@ void ReportChecksCosts(const bench::TimingHarness& harness, std::vector<std::str
         if (over) missed.push_back("--checks (" + cost.statement + ")");
     }
 
-    const double kCheckedSizeBudget = 1.15;
+    const double kCheckedSizeBudget = 1.16;
     long plainTotal = 0, checkedTotal = 0;
     double largest = 0;
     std::string largestProgram, silentPrograms;
@@ -210,7 +210,7 @@ void ReportChecksCosts(const bench::TimingHarness& harness, std::vector<std::str
     std::printf("--checks code bytes of the programs that print nothing and gain the printing of a"
                 " stop's message:%s\n", silentPrograms.c_str());
     std::printf("--checks code bytes of every other example and execution test: %s plain, %s checked"
-                " (+%.1f%%); the most +%.1f%% (%s), budget +15%%%s\n",
+                " (+%.1f%%); the most +%.1f%% (%s), budget +16%%%s\n",
                 Grouped(plainTotal).c_str(), Grouped(checkedTotal).c_str(),
                 100.0 * (checkedTotal - plainTotal) / plainTotal, 100 * (largest - 1),
                 largestProgram.c_str(), largest > kCheckedSizeBudget ? "  MISSED" : "");

@@ -24,6 +24,20 @@ struct HeldStringCode {
     std::vector<std::pair<std::vector<KeptLine>, std::string>> Operands;  // each one's code, its operand
 };
 
+// The words the code of the block being compiled keeps on the Z80 stack (a binary operator's
+// left operand, an element's address), as the lines are written, and the most at any point.
+struct ExpressionStack {
+    int32_t Words = 0;
+    int32_t DeepestWords = 0;
+};
+
+// In a checked build: the bytes of stack a block needs below its return address, under the
+// label its stack checks name.
+struct StackRoom {
+    std::string Label;
+    uint16_t Bytes = 0;
+};
+
 struct CodeGenerator {
     CodeGenerator(OutputStage& output, SymbolTables& tables, ByteReader& libraryFile);
 
@@ -40,6 +54,8 @@ struct CodeGenerator {
     std::string StringTarget;
     uint8_t StringCapacity = 0;  // characters StringTarget holds at most
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
+    ExpressionStack Expressions;
+    std::vector<StackRoom> StackRooms;
 
     std::string LineText;  // the text of the line being written, its buffer kept from line to line
     LineTags NextTags = 0;  // for the next code line written

@@ -82,10 +82,13 @@ void WriteStringConstants(CodeGenerator& code) {
     });
 }
 
+void WriteProgramStackCell(CodeGenerator& code) { WriteDirective(code, "program_sp", "defw", "0"); }
+
 void WriteChecksData(CodeGenerator& code) {
     WriteLine(code, kCarriageReturn);
     WriteLine(code, "; Checks");
-    WriteDirective(code, "program_sp", "defw", "0");
+    for (const StackRoom& room : code.StackRooms)
+        WriteDirective(code, room.Label, "equ", DecimalText(room.Bytes));
     WriteLine(code, "data_area_end");
 }
 

@@ -1,5 +1,6 @@
 #include "compiler/codegen/emitter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -66,6 +67,9 @@ void EmitOp(CodeGenerator& code, uint8_t op, int32_t number, const std::string& 
         return WriteLine(code, op);
     }
     const SplitTemplate& form = TemplateFor(code, op, text);
+    ExpressionStack& stack = code.Expressions;
+    stack.DeepestWords = std::max(stack.DeepestWords, stack.Words + form.StackPeak);
+    stack.Words += form.StackWords;
     for (const SplitLine& split : form.Lines) {
         line.clear();
         for (const TemplatePiece& piece : split.Pieces) {

@@ -174,11 +174,13 @@ const OpTemplate kCatalogue[] = {
     {{"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-{number}", "add   hl,bc", "ex    de,hl",
       "jp    nc,$+9", "ld    hl,{text}", "jp    index_out_of_range"},
      kCheckSections, {kRegHL, kRegHL, kRegBC | kRegDE | kFlagCarry | kFlagsOther}, true},
-    /* 62 opCheckStack: before a call, whose return address must leave SP at least 128 bytes
-       above the data's end, else the program stops with line {text}. The jump as above. */
-    {{"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl,{text}",
-      "jp    stack_overflow"},
-     kCheckSections, {kStack, 0, kRegHL | kFlagCarry | kFlagsOther}, true},
+    /* 62 opCheckStack: SP must lie at least {text} bytes above the data's end (128 for the
+       library, a call's return address, the room its code needs), else the program stops
+       with line {number}. SP less those bytes is exact, SP being far above them; the end
+       plus them could pass 65535. The jump as above. */
+    {{"ld    hl,-({text})", "add   hl,sp", "ld    de,-data_area_end", "add   hl,de", "jp    c,$+9",
+      "ld    hl,{number}", "jp    stack_overflow"},
+     kCheckSections, {kStack, 0, kRegHL | kRegDE | kFlagCarry | kFlagsOther}, true},
     /* 63 opSaveProgramStack: the stack pointer BASIC called the program with, for a stop */
     {{"ld    (program_sp),sp"}, {}, {kStack, 0, 0}},
     /* 64 opWhileLabel: -O only, as opLabel; the head of a WHILE loop. The optimiser may copy
@@ -198,6 +200,10 @@ const OpTemplate kCatalogue[] = {
     /* 72 opAsmLine: a line of an ASM block, as it stands, like a label line; nothing is known
        of it, and nothing is known across it */
     {{}, {}, {kEveryRegister | kStack, 0, kEveryRegister}, true},
+    /* 73 opAddressedElementOffset: HL = 1 + how far the string element addressed last lies
+       from the start of the array {text}, modulo 65536 */
+    {{"ld    hl,(addr_array_string)", "ld    de,1-{text}", "add   hl,de"}, {libPutAddrArrayString},
+     {0, kRegHL, kRegDE | kFlagCarry | kFlagsOther}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -59,11 +59,23 @@ SplitLine SplitOne(const char* line) {
     return split;
 }
 
+// A routine the lines call leaves the stack as it found it.
+void CountStackWords(SplitTemplate& split) {
+    int words = 0;
+    for (const SplitLine& line : split.Lines) {
+        if (line.Mnemonic == MnemonicId::Push) ++words;
+        if (line.Mnemonic == MnemonicId::Pop) --words;
+        split.StackPeak = static_cast<uint8_t>(std::max<int>(split.StackPeak, words));
+    }
+    split.StackWords = static_cast<int8_t>(words);
+}
+
 SplitTemplate Split(const OpTemplate* form) {
     SplitTemplate split;
     if (!form) return split;
     for (const char* line : form->Lines) split.Lines.push_back(SplitOne(line));
     split.Sections = &form->Sections;
+    CountStackWords(split);
     return split;
 }
 

@@ -33,6 +33,9 @@ struct SplitLine {
 struct SplitTemplate {
     std::vector<SplitLine> Lines;  // empty for codes that write nothing
     const std::vector<LibrarySection>* Sections = nullptr;
+    // The words its pushes and pops leave on the Z80 stack, and the most they hold on the way.
+    int8_t StackWords = 0;
+    uint8_t StackPeak = 0;
 };
 
 struct SplitCatalogue {

@@ -196,4 +196,9 @@ void CompileStringElementAddress(CompilerState& state, int32_t symbolRow) {
     ExpectToken(state, tkRBracket);
 }
 
+void CompileStringElementTarget(CompilerState& state, int32_t symbolRow, int64_t line) {
+    if (state.Token == tkLBracket) CompileStringElementAddress(state, symbolRow);
+    else CheckAddressedElement(state, symbolRow, line);
+}
+
 }  // namespace velmar

@@ -26,6 +26,9 @@ void CompileRelationJumps(CompilerState& state, uint8_t relation);
 void CompileElementAddress(CompilerState& state, int32_t symbolRow);
 // "[" index "]" of a string array: stores the element's address in addr_array_string.
 void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
+// The element of a string array that is written or read into: the one indexed, else the one
+// addressed last, which a checked build makes sure lies in the array. `line` is the name's.
+void CompileStringElementTarget(CompilerState& state, int32_t symbolRow, int64_t line);
 
 // String relations at the top of a condition.
 // A string literal, or the name of a STRING or an ARRAYSTRING.
@@ -75,10 +78,20 @@ void CompileWindow(CompilerState& state);
 // The run-time checks of a --checks build; without it they write nothing.
 // HL holds an index: the program stops unless it lies in 1..bound.
 void CheckIndex(CompilerState& state, uint16_t bound, int64_t line);
-// Before a call: the program stops when the stack has come too close to the data.
-void CheckStackBeforeCall(CompilerState& state, int64_t line);
-// At the main block's start: the stack pointer that a stop returns to BASIC with.
-void SaveProgramStack(CompilerState& state);
+// A string element written without an index: the program stops unless the element
+// addressed last lies in the array of that row.
+void CheckAddressedElement(CompilerState& state, int32_t symbolRow, int64_t line);
+// Before a call of `procedure`: the program stops unless the stack has room for it.
+void CheckStackBeforeCall(CompilerState& state, const std::string& procedure, int64_t line);
+// At the main block's start: keeps the stack pointer that a stop returns to BASIC with, and
+// stops unless the stack has room for `block`.
+void StartMainBlock(CompilerState& state, const std::string& block, int64_t line);
+// After the body of `block`, a procedure or the main block: the room it needs below its
+// return address, for the stack checks that name it.
+void KeepStackRoom(CompilerState& state, const std::string& block);
+// The bytes of stack a block needs below its return address: the words its deepest
+// expression keeps pushed.
+uint16_t StackRoomBytes(const ExpressionStack& expressions);
 
 // Declarations and program structure.
 void CompileProgram(CompilerState& state);

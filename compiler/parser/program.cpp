@@ -17,6 +17,7 @@ namespace velmar {
 namespace {
 
 constexpr size_t kMaxDeclarationNames = 255;
+const char kMainBlock[] = "Main";  // the main block's symbol
 
 struct Bounds {
     uint8_t Dims = 0;
@@ -60,6 +61,15 @@ bool IsStringConstantLabel(const std::string& name) {
            name.find_first_not_of("0123456789", 4) == std::string::npos;
 }
 
+// A procedure's or the main block's statements and return; a checked build keeps the stack
+// room they need.
+void CompileBody(CompilerState& state, const std::string& block, uint8_t returnOp) {
+    state.Expressions = {};
+    CompileBlock(state);
+    EmitOp(state, returnOp);
+    KeepStackRoom(state, block);
+}
+
 void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
     if (names.size() == kMaxDeclarationNames) AbortCompile(state, "Too many names in declaration");
     names.push_back(std::move(name));
@@ -85,6 +95,7 @@ void CompileProgram(CompilerState& state) {
         ExpectToken(state, tkSemicolon);
     }
     EmitOp(state, opProgramName, 0, state.ProgramName);
+    if (state.Checks) WriteProgramStackCell(state);
     for (bool declarations = true; declarations;) {
         switch (state.Token) {
             case tkVar: CompileVarSection(state); break;
@@ -95,10 +106,9 @@ void CompileProgram(CompilerState& state) {
         }
     }
     EmitOp(state, opLabel, 0, "MAIN");
-    AddSymbol(state, "Main", tVoid, 0, 0, 0, 0);
-    SaveProgramStack(state);
-    CompileBlock(state);
-    EmitOp(state, opReturnMain);
+    AddSymbol(state, kMainBlock, tVoid, 0, 0, 0, 0);
+    StartMainBlock(state, kMainBlock, state.ErrorLine);
+    CompileBody(state, kMainBlock, opReturnMain);
     CopyLibrary(state);
     WriteVariableArea(state);
     WriteStringConstants(state);
@@ -134,8 +144,7 @@ void CompileProcedure(CompilerState& state) {
     ExpectToken(state, tkSemicolon);
     EmitOp(state, opLabel, 0, name);
     AddSymbol(state, name, tVoid, 0, 0, 0, 0);
-    CompileBlock(state);
-    EmitOp(state, opReturn);
+    CompileBody(state, name, opReturn);
 }
 
 }  // namespace velmar

@@ -36,6 +36,7 @@ void CompileWriteArgument(CompilerState& state) {
 // A line typed into a string takes at most the characters the string holds; a number is
 // read again until it is one, and an element's address waits on the stack meanwhile.
 void CompileReadTarget(CompilerState& state) {
+    int64_t line = state.ErrorLine;
     std::string name = "_" + state.TokenText;
     int32_t row = SymbolIndex(state, name);
     switch (SymbolType(state, name)) {
@@ -62,7 +63,7 @@ void CompileReadTarget(CompilerState& state) {
             break;
         case tArrayString:
             ExpectToken(state, tkIdent);
-            if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
+            CompileStringElementTarget(state, row, line);
             EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]),
                    "(addr_array_string)");
             break;

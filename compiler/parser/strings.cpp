@@ -115,8 +115,8 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
 // The element addressed (or, without an index, the one addressed last) is replaced: its
 // address waits on the stack while the operands, which may address elements too, are built
 // in string_temp.
-void CompileStringArrayAssignment(CompilerState& state, int32_t row) {
-    if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
+void CompileStringArrayAssignment(CompilerState& state, int32_t row, int64_t line) {
+    CompileStringElementTarget(state, row, line);
     ExpectToken(state, tkAssign);
     EmitOp(state, opSaveStringTarget);
     CompileStringInTemp(state);
@@ -197,12 +197,12 @@ void CompileAssignment(CompilerState& state) {
             break;
         case tString: CompileStringAssignment(state, name, row); break;
         case tVoid:
-            CheckStackBeforeCall(state, line);
+            CheckStackBeforeCall(state, name, line);
             EmitOp(state, opCall, 0, name);
             break;
         case tArrayWord:
         case tArrayByte: CompileArrayAssignment(state, row); break;
-        case tArrayString: CompileStringArrayAssignment(state, row); break;
+        case tArrayString: CompileStringArrayAssignment(state, row, line); break;
     }
 }
 

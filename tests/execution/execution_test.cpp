@@ -121,11 +121,11 @@ const std::pair<const char*, const char*> kLinkCases[] = {
     {"read_string_array_indexed",
      "{ keys: A<ENTER> } VAR A: ARRAYSTRING[2, 3]; BEGIN READ(A[1]) END."},
     {"read_string_array_unindexed",
-     "{ keys: A<ENTER> } VAR A: ARRAYSTRING[2, 3]; BEGIN READ(A) END."},
+     "{ keys: A<ENTER> } VAR A: ARRAYSTRING[2, 3]; BEGIN WRITE(A[2]); READ(A) END."},
     {"string_assignment", "VAR S: STRING[3]; BEGIN S := 'A' + S END."},
     {"string_array_indexed", "VAR A: ARRAYSTRING[2, 3]; BEGIN A[2] := 'A' END."},
     {"string_array_unindexed",
-     "VAR A: ARRAYSTRING[2, 3]; S: STRING[3]; BEGIN A := 'A'; S := A END."},
+     "VAR A: ARRAYSTRING[2, 3]; S: STRING[3]; BEGIN S := A[1]; A := 'A'; S := A END."},
 };
 
 velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVariant& variant,

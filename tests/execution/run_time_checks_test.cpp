@@ -3,6 +3,7 @@
 // line of the access on a new line, turns the border red and returns to BASIC with the
 // stack as BASIC left it; nothing outside the stack has changed: not the array, not the
 // variables beside it, not the program's code.
+#include "tests/execution/checked_stop.h"
 #include "tests/support/program_build.h"
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
@@ -108,9 +109,7 @@ void ExpectStop(const StopCase& c, const velmar_test::BuildVariant& variant) {
     RunResult run = RunProgram(booted, built.assembly.code, {});
     const auto address = [&](const char* label) { return *tape::FindSymbol(built.assembly.symbols, label); };
 
-    EXPECT_TRUE(run.returned) << "back to BASIC with the stack as at the call";
-    EXPECT_TRUE(run.brokenRules.empty());
-    EXPECT_EQ(run.border, 2);
+    ExpectReturnedFromStop(built, run);
     ScreenCodes screen = DecodeScreen(run.memory, address("font64"));
     EXPECT_EQ(RowText(screen[0]), "RUNNING" + std::string(57, ' '));
     EXPECT_EQ(RowText(screen[1]), c.message + std::string(64 - c.message.size(), ' '));
@@ -122,19 +121,9 @@ void ExpectStop(const StopCase& c, const velmar_test::BuildVariant& variant) {
     EXPECT_TRUE(std::all_of(run.memory.begin() + address("_A"), run.memory.begin() + address("_N"),
                             [](uint8_t byte) { return byte == 0; }))
         << "the array";
-    const auto code = run.memory.begin() + kProgramStart;
-    EXPECT_EQ(std::string(code, code + built.codeBytes), built.assembly.code.substr(0, built.codeBytes))
-        << "the program's code";
 }
 
-// Under every build with --checks: plain and with -O.
-TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) {
-    for (const velmar_test::BuildVariant& variant : velmar_test::BuildVariants()) {
-        if (!variant.checks) continue;
-        SCOPED_TRACE(variant.name + " build");
-        ExpectStop(GetParam(), variant);
-    }
-}
+TEST_P(CheckedStop, StopsWithTheLineAndLeavesTheRestAsItWas) { UnderEveryCheckedBuild(GetParam(), ExpectStop); }
 
 INSTANTIATE_TEST_SUITE_P(Stops, CheckedStop, testing::ValuesIn(StopCases()),
                          [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });

@@ -55,6 +55,7 @@ inline std::string AppendString(const std::string& source, const std::string& ta
 }
 inline std::string PushString(const std::string& operand) { return Row(56, operand); }
 inline std::string CompareString(const std::string& operand) { return Row(57, operand); }
+inline std::string AddressedElementOffset(const std::string& array) { return Row(73, array); }
 inline const std::string kSaveStringTarget = Row(53);
 inline const std::string kRestoreStringTarget = Row(54);
 

@@ -19,16 +19,18 @@ const char kVars[] =
     "X, I: WORD; A: ARRAYWORD[5]; B: ARRAYBYTE[3, 4]; M: ARRAYWORD[2, 300]; Z: ARRAYSTRING[6, 3];"
     " S: STRING[4]; E: ARRAYBYTE[0];";
 
-const std::string kSaveStack = Code({"ld    (program_sp),sp"});
+std::string CheckStack(const std::string& room, const std::string& line) {
+    return Code({"ld    hl,-(" + room + ")", "add   hl,sp", "ld    de,-data_area_end", "add   hl,de",
+                 "jp    c,$+9", "ld    hl," + line, "jp    stack_overflow"});
+}
+
+// BASIC's stack pointer kept, and the main block (whose BEGIN is on line 2) checked to have
+// its room.
+const std::string kSaveStack = Code({"ld    (program_sp),sp"}) + CheckStack("128+RoomMain", "2");
 
 std::string CheckIndex(const std::string& bound, const std::string& line) {
     return Code({"ld    d,h", "ld    e,l", "dec   hl", "ld    bc,-" + bound, "add   hl,bc",
                  "ex    de,hl", "jp    nc,$+9", "ld    hl," + line, "jp    index_out_of_range"});
-}
-
-std::string CheckStack(const std::string& line) {
-    return Code({"ld    hl,-(data_area_end+130)", "add   hl,sp", "jp    c,$+9", "ld    hl," + line,
-                 "jp    stack_overflow"});
 }
 
 // The statements start on line 3 of ProgramSource's text.
@@ -62,6 +64,16 @@ const MainBlockCase kChecked[] = {
     {"OperandsWithoutIndexGoStraightToTheTarget", kVars, "S := 'A' + Z",
      kSaveStack + ClearString("_S") + AppendString("_STR0", "_S", "4") +
          AppendString("(addr_array_string)", "_S", "4")},
+    // Written without an index, the element addressed last must start one of the six of Z,
+    // 4 bytes apart: 1 + its offset in 1..21.
+    {"StringElementWrittenWithoutIndex", kVars, "Z\r\n:= S",
+     kSaveStack + AddressedElementOffset("_Z") + CheckIndex("21", "3") + kSaveStringTarget +
+         ClearString("string_temp") + AppendString("_S", "string_temp", "255") +
+         kRestoreStringTarget + ClearString("(addr_array_string)") +
+         AppendString("string_temp", "(addr_array_string)", "3")},
+    {"StringElementReadIntoWithoutIndex", kVars, "READ(S,\r\nZ)",
+     kSaveStack + ReadString("_S", "4") + AddressedElementOffset("_Z") + CheckIndex("21", "4") +
+         ReadString("(addr_array_string)", "3")},
 };
 
 class CheckedFragment : public testing::TestWithParam<MainBlockCase> {};
@@ -79,27 +91,41 @@ TEST(Checks, EveryCallChecksTheStackWithItsLine) {
     Compilation result = CompileSource(
         "PROCEDURE P;\r\nBEGIN\r\n  P\r\nEND;\r\nBEGIN\r\n  P;\r\n  P\r\nEND.\r\n", true);
     ASSERT_TRUE(result.compiled) << result.errorMessage;
-    EXPECT_EQ(Procedures(result.output), Code({"_P:"}) + CheckStack("3") + Code({"call   _P", "ret"}));
-    EXPECT_EQ(MainBlock(result.output), kSaveStack + CheckStack("6") + Code({"call   _P"}) +
-                                            CheckStack("7") + Code({"call   _P"}));
+    EXPECT_EQ(Procedures(result.output), "program_sp\tdefw\t0\r\n" + Code({"_P:"}) +
+                                             CheckStack("130+Room_P", "3") + Code({"call   _P", "ret"}));
+    EXPECT_EQ(MainBlock(result.output), Code({"ld    (program_sp),sp"}) +
+                                            CheckStack("128+RoomMain", "5") + CheckStack("130+Room_P", "6") +
+                                            Code({"call   _P"}) + CheckStack("130+Room_P", "7") +
+                                            Code({"call   _P"}));
 }
 
-TEST(Checks, TheDataEndsInTheSavedStackPointerAndTheLabelTheStackKeepsClearOf) {
-    Compilation result = CompileSource(ProgramSource("X: WORD;", "WRITE('HI')"), true);
+// The room of a block is twice the most words its code keeps pushed at once: here the
+// left operands of X + (X + (X + 1)) in P, an element's zero row offset with the left
+// operand of its index in Q, and in the main block the saved string target with the left
+// operand of an index.
+TEST(Checks, TheDataEndsInTheRoomOfEachBlockAndTheLabelTheStackKeepsClearOf) {
+    Compilation result = CompileSource(
+        "VAR X: WORD; A: ARRAYWORD[3]; Z: ARRAYSTRING[2, 3];\r\n"
+        "PROCEDURE P; BEGIN X := X + (X + (X + 1)) END;\r\n"
+        "PROCEDURE Q; BEGIN A[X + 1] := 1; WRITE('HI') END;\r\n"
+        "BEGIN Z[1] := Z[X * 2] END.\r\n", true);
     ASSERT_TRUE(result.compiled) << result.errorMessage;
-    EXPECT_EQ(DataAreas(result.output),
-              "\r\r\n; Variable Area\r\n_X\tdefw\t0\r\n\r\r\n; String constants\r\n_STR0\tdefb\t2\r\n"
-              "\tdefb\t72,73\r\r\n\r\r\n; Checks\r\nprogram_sp\tdefw\t0\r\ndata_area_end\r\n");
+    const std::string data = DataAreas(result.output);
+    const std::string checks = "\r\r\n; Checks\r\nRoom_P\tequ\t6\r\nRoom_Q\tequ\t4\r\nRoomMain\tequ\t4\r\n"
+                               "data_area_end\r\n";
+    ASSERT_GE(data.size(), checks.size());
+    EXPECT_EQ(data.substr(data.size() - checks.size()), checks);
 }
 
-TEST(Checks, TheChecksSectionComesWithTheFirstCheckOnly) {
+// A checked build checks the main block's room as it starts, so it always links the stop.
+TEST(Checks, TheChecksSectionComesWithEveryCheckedBuild) {
     const int kChecksRow = 21;
     const std::set<int> printing = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, kChecksRow};
-    Compilation indexed = CompileSource(ProgramSource(kVars, "X := A[1]; BORDER(1)"), true);
-    ASSERT_TRUE(indexed.compiled) << indexed.errorMessage;
-    EXPECT_EQ(LibraryBlock(indexed.output), FixtureLibraryBlock(printing));
-    Compilation noCheck = CompileSource(ProgramSource(kVars, "X := I; BORDER(1)"), true);
-    EXPECT_EQ(LibraryBlock(noCheck.output), FixtureLibraryBlock({0}));
+    for (const char* statements : {"X := A[1]; BORDER(1)", "X := I; BORDER(1)"}) {
+        Compilation checked = CompileSource(ProgramSource(kVars, statements), true);
+        ASSERT_TRUE(checked.compiled) << checked.errorMessage;
+        EXPECT_EQ(LibraryBlock(checked.output), FixtureLibraryBlock(printing)) << statements;
+    }
     EXPECT_EQ(SectionName(kChecksRow), "_checks");
 }
 

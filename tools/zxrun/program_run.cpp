@@ -72,6 +72,7 @@ RunResult RunCalledProgram(Machine& machine, const RunOptions& options) {
     machine.WatchKeyWaits(options.keyWaits);
     KeyTypist typist(options.keys);
     RunResult result;
+    result.stackAtCall = stackAtCall;
     while (!result.returned && machine.TStates() - start < options.frameLimit * kFrameTStates) {
         result.returned = machine.RunFrame(returned);
         if (!result.returned) typist.EndOfFrame(machine);

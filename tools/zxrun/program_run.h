@@ -21,6 +21,7 @@ struct RunOptions {
 
 struct RunResult {
     bool returned = false;
+    uint16_t stackAtCall = 0;  // SP as the program found it, on the return address
     uint64_t tStates = 0;
     uint8_t border = 0;
     size_t keysLeft = 0;  // keys never typed because the program stopped polling
