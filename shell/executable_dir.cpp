@@ -14,8 +14,10 @@ std::string ExecutableDir() {
 }
 
 std::string InstalledLibraryPath() {
-    std::string dir = ExecutableDir();
-    return dir.empty() ? "" : dir + "/libasm.lib";
+    const std::string dir = ExecutableDir();
+    if (dir.empty()) return "";
+    const std::string beside = dir + "/libasm.lib";
+    return access(beside.c_str(), F_OK) == 0 ? beside : dir + "/../share/velmar/libasm.lib";
 }
 
 }  // namespace velmar

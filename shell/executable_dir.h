@@ -8,7 +8,8 @@ namespace velmar {
 // The folder of the running executable, without a trailing slash; empty when unknown.
 std::string ExecutableDir();
 
-// The installed "libasm.lib" beside the executable.
+// The installed "libasm.lib": beside the executable (as in a build's bin/), else in
+// share/velmar/ beside its bin/ (as cmake --install and the Debian package put it).
 std::string InstalledLibraryPath();
 
 }  // namespace velmar

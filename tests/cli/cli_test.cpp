@@ -221,6 +221,18 @@ TEST_F(InstalledLibrary, IsUsedWhenTheCurrentFolderHasNone) {
     EXPECT_EQ(LibraryBlock(ReadBytes("prog.prg.asm")), FixtureLibraryBlock({13}));
 }
 
+// As cmake --install and the Debian package lay it out: bin/velmarc, share/velmar/libasm.lib.
+TEST_F(InstalledLibrary, IsFoundInShareBesideBin) {
+    fs::create_directories("usr/bin");
+    fs::create_directories("usr/share/velmar");
+    fs::copy_file(VELMARC_PATH, "usr/bin/velmarc");
+    WriteBytes("usr/share/velmar/libasm.lib", FixtureLibrary());
+    WriteBytes("prog.prg", "BEGIN PAUSE(1) END.");
+    EXPECT_EQ(RunProcess(folder_.Path() + "/usr/bin/velmarc", {"prog.prg"}),
+              (ProcessResult{0, "File compiled successfully in prog.prg.asm !\n", ""}));
+    EXPECT_EQ(LibraryBlock(ReadBytes("prog.prg.asm")), FixtureLibraryBlock({13}));
+}
+
 TEST_F(InstalledLibrary, TheCurrentFolderComesFirst) {
     std::string velmarc = InstallVelmarc(FixtureLibrary());
     WriteBytes("libasm.lib", "own library\n; ===== _pause x\nP\n");
