@@ -167,7 +167,8 @@ void CodeOptimiser::CloseLoop() {
                 (loop.While ? target == condition : condition == "nc");
     if (!ends) return ReleaseHeld();
     if (loop.While) {
-        if (loop.Body) CopyTestBehindBody(held_, loop.Head, loop.Body, wide_);
+        if (loop.Body && CopyTestBehindBody(held_, loop.Head, loop.Body, wide_))
+            rotatedBodies_.emplace_back(held_[loop.Body].Operands());
     } else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) {
         RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
     } else {
@@ -179,6 +180,8 @@ void CodeOptimiser::CloseLoop() {
 
 void CodeOptimiser::ReleaseHeld() {
     openLoops_.clear();
+    for (const std::string& body : rotatedBodies_) JoinAtBodyLabel(held_, body, wide_);
+    rotatedBodies_.clear();
     for (AsmLine& line : held_) Pass(std::move(line));
     held_.clear();
 }

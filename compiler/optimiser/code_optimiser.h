@@ -49,6 +49,7 @@ private:
     std::string loadedNumber_;
     LimitSet limitSet_;
     bool inLibrary_ = false;
+    std::vector<std::string> rotatedBodies_;  // the body labels of the WHILE loops held, rotated
     LineTags pendingTags_ = 0;  // of a comment line dropped, for the line after it
     WideVariables wide_;
     TextArena texts_;  // of every line held; emptied whenever none is

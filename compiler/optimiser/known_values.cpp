@@ -9,15 +9,7 @@ namespace velmar {
 
 namespace {
 
-// The word variable ("(_I)") each pair is known to hold; empty when none is known. The
-// texts are the lines' own, which stay in the optimiser's arena while it holds the run.
-struct Known {
-    std::string_view Hl, De;
-
-    std::string_view& Of(RegisterSet pair) { return pair == kRegHL ? Hl : De; }
-    bool Any() const { return !Hl.empty() || !De.empty(); }
-    void Forget() { Hl = De = {}; }
-};
+using Known = KnownPairs;
 
 // A number in parentheses is no variable: PEEK, DPEEK and FRAMES read memory that the
 // machine changes itself (the frame counter, the keyboard's system variables).
@@ -96,8 +88,8 @@ void Follow(const AsmLine& line, Known& known) {
 
 }  // namespace
 
-bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide) {
-    Known known;
+bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide, KnownPairs* pairs) {
+    Known known = pairs ? *pairs : Known();
     bool changed = false;
     size_t kept = 0;
     for (size_t at = 0; at < lines.size(); ++at) {
@@ -121,7 +113,13 @@ bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide) {
         ++kept;
     }
     lines.resize(kept);
+    if (pairs) *pairs = known;
     return changed;
+}
+
+KnownPairs KnownAfter(std::vector<AsmLine> lines, const WideVariables& wide, KnownPairs entry) {
+    DropKnownReloads(lines, wide, &entry);
+    return entry;
 }
 
 }  // namespace velmar

@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/optimiser/asm_line.h"
@@ -16,7 +17,22 @@ namespace velmar {
 // two bytes, which no store to another name touches.
 using WideVariables = std::set<std::string, std::less<>>;
 
-// Rewrites `lines` in place; true when it changed any.
-bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide);
+// The word variable ("(_I)") each pair is known to hold; empty when none is known. The
+// texts are the lines' own, which stay in the optimiser's arena while it holds them.
+struct KnownPairs {
+    std::string_view Hl, De;
+
+    std::string_view& Of(RegisterSet pair) { return pair == kRegHL ? Hl : De; }
+    bool Any() const { return !Hl.empty() || !De.empty(); }
+    void Forget() { Hl = De = {}; }
+};
+
+// Rewrites `lines` in place; true when it changed any. `pairs`, when given, says what the
+// pairs hold before the lines, and is left saying what they hold after them.
+bool DropKnownReloads(std::vector<AsmLine>& lines, const WideVariables& wide,
+                      KnownPairs* pairs = nullptr);
+
+// What the pairs hold after `lines`, from `entry` before them.
+KnownPairs KnownAfter(std::vector<AsmLine> lines, const WideVariables& wide, KnownPairs entry);
 
 }  // namespace velmar

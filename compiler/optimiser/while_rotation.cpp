@@ -27,7 +27,56 @@ void OptimiseLastRun(std::vector<AsmLine>& lines, const WideVariables& wide) {
     lines.insert(lines.end(), run.begin(), run.end());
 }
 
+size_t LabelBefore(const std::vector<AsmLine>& lines, size_t at) {
+    while (at > 0 && lines[at - 1].Kind != LineKind::Label) --at;
+    return at - 1;  // lines[0] is a label: the loop's head or one before it
+}
+
+KnownPairs Between(const std::vector<AsmLine>& lines, size_t from, size_t to,
+                   const WideVariables& wide, KnownPairs entry) {
+    return KnownAfter({lines.begin() + from, lines.begin() + to}, wide, entry);
+}
+
+KnownPairs Meet(const KnownPairs& a, const KnownPairs& b) {
+    return {a.Hl == b.Hl ? a.Hl : std::string_view(), a.De == b.De ? a.De : std::string_view()};
+}
+
+bool Holds(const KnownPairs& pairs, const KnownPairs& wanted) {
+    return (wanted.Hl.empty() || pairs.Hl == wanted.Hl) && (wanted.De.empty() || pairs.De == wanted.De);
+}
+
+// What the pairs hold at the body label `at`, given `entry` there: the meeting of what the
+// head's test and the copied test (the jump `back`) leave.
+KnownPairs AtBodyLabel(const std::vector<AsmLine>& lines, size_t at, size_t back,
+                       const WideVariables& wide, KnownPairs entry) {
+    KnownPairs head = Between(lines, LabelBefore(lines, at) + 1, at, wide, {});
+    size_t start = LabelBefore(lines, back);
+    KnownPairs copy = Between(lines, start + 1, back, wide, start == at ? entry : KnownPairs());
+    return Meet(head, copy);
+}
+
 }  // namespace
+
+void JoinAtBodyLabel(std::vector<AsmLine>& lines, std::string_view body, const WideVariables& wide) {
+    size_t at = 0, back = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].Kind == LineKind::Label && lines[i].Operands() == body) at = i;
+        else if (at && lines[i].Mnemonic == MnemonicId::Jp && SecondOperand(lines[i]) == body) back = i;
+    }
+    if (!at || !back) return;
+    KnownPairs entry = AtBodyLabel(lines, at, back, wide, {});
+    if (!entry.Any()) return;
+    size_t end = at + 1;
+    while (end < lines.size() && lines[end].Kind != LineKind::Label) ++end;
+    std::vector<AsmLine> run(lines.begin() + at + 1, lines.begin() + end);
+    KnownPairs pairs = entry;
+    if (!DropKnownReloads(run, wide, &pairs)) return;
+    std::vector<AsmLine> joined(lines.begin(), lines.begin() + at + 1);
+    joined.insert(joined.end(), run.begin(), run.end());
+    joined.insert(joined.end(), lines.begin() + end, lines.end());
+    size_t joinedBack = back - (end - at - 1) + run.size();
+    if (Holds(AtBodyLabel(joined, at, joinedBack, wide, entry), entry)) lines = std::move(joined);
+}
 
 void OptimiseRun(std::vector<AsmLine>& run, bool endsRun, const WideVariables& wide) {
     RunPeephole(run, endsRun);

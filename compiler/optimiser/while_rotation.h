@@ -29,4 +29,10 @@ AsmLine BodyLabel(const AsmLine& head);
 bool CopyTestBehindBody(std::vector<AsmLine>& lines, size_t head, size_t body,
                         const WideVariables& wide);
 
+// Once nothing rewrites `lines` any more (the stage passes them on): what HL and DE hold
+// where both ways into the body label `body` meet, the head's test falling through and the
+// copied test jumping back, is known at the label, and the body's first run may take it.
+// The body's reloads are dropped only when, after dropping them, both ways still bring it.
+void JoinAtBodyLabel(std::vector<AsmLine>& lines, std::string_view body, const WideVariables& wide);
+
 }  // namespace velmar

@@ -16,10 +16,12 @@ constexpr uint64_t kFrameLimit = 500;
 
 }  // namespace
 
+// Each build against plain, but -O --checks against --checks: a check that stops the
+// program stops both alike.
 std::string CompareBuilds(const std::string& source, const ComparisonTools& tools) {
     std::ostringstream out;
     const zxrun::RunOptions options{{}, kFrameLimit};
-    velmar_test::ProgramOutcome plain;
+    velmar_test::ProgramOutcome plain, checked;
     for (const BuildVariant& variant : velmar_test::BuildVariants()) {
         const bool isPlain = &variant == &velmar_test::BuildVariants().front();
         try {
@@ -30,7 +32,9 @@ std::string CompareBuilds(const std::string& source, const ComparisonTools& tool
                 if (!plain.run.returned) out << "plain: did not return within " << kFrameLimit << " frames\n";
                 continue;
             }
-            std::istringstream lines(velmar_test::OutcomeDifferences(plain, outcome, built.assembly.symbols));
+            const velmar_test::ProgramOutcome& reference = variant.optimise && variant.checks ? checked : plain;
+            std::istringstream lines(velmar_test::OutcomeDifferences(reference, outcome, built.assembly.symbols));
+            if (variant.checks && !variant.optimise) checked = std::move(outcome);
             for (std::string line; std::getline(lines, line);) out << variant.name << ": " << line << "\n";
         } catch (const velmar::CompileError& error) {
             out << variant.name << ": line " << error.Line() << ": " << error.Message() << "\n";

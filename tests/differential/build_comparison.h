@@ -1,6 +1,6 @@
 // One program under every build: each must compile, assemble with pasmo and with sjasmplus
 // to the same bytes (when sjasmplus is there), and leave on the emulated Spectrum what the
-// plain build leaves.
+// plain build leaves (-O --checks what --checks leaves).
 #pragma once
 
 #include "tools/zxrun/machine.h"

@@ -36,5 +36,21 @@ TEST(WhileRotation, OnlyAStraightTestEndingInItsOneJumpMayFollowTheBody) {
     }
 }
 
+// Both ways into the body leave HL holding _J: the body need not load it. A call between
+// the body's load and the copied test leaves nothing known there.
+TEST(WhileRotation, TheBodyTakesWhatBothTestsLeaveInThePairs) {
+    std::vector<AsmLine> lines = ToLines({"L9", "ld hl,(_J)", "ld a,h", "or l", "jp z,L10", "L9_0",
+                                          "ld hl,(_J)", "dec hl", "ld (_J),hl", "ld a,h", "or l",
+                                          "jp nz,L9_0"});
+    JoinAtBodyLabel(lines, "L9_0", {});
+    EXPECT_EQ(Texts(lines), Texts(ToLines({"L9", "ld hl,(_J)", "ld a,h", "or l", "jp z,L10", "L9_0",
+                                           "dec hl", "ld (_J),hl", "ld a,h", "or l", "jp nz,L9_0"})));
+    std::vector<std::string> called = {"L9", "ld hl,(_J)", "ld a,h", "or l", "jp z,L10", "L9_0",
+                                       "ld hl,(_J)", "call _P", "ld a,h", "or l", "jp nz,L9_0"};
+    lines = ToLines(called);
+    JoinAtBodyLabel(lines, "L9_0", {});
+    EXPECT_EQ(Texts(lines), Texts(ToLines(called)));
+}
+
 }  // namespace
 }  // namespace velmar
