@@ -16,7 +16,7 @@ namespace velmar {
 
 namespace {
 
-constexpr size_t kLongestPattern = 16;  // lines a rule may match
+constexpr size_t kLongestPattern = 24;  // lines a rule may match
 constexpr size_t kMnemonics = static_cast<size_t>(MnemonicId::Count);
 
 // A line of a rule's pattern or replacement: its mnemonic, and its operands with variables.

@@ -8,10 +8,30 @@ namespace velmar {
 // below it. A rule never matches a label or a barrier line, so a label between two lines
 // stops every rule that spans them. Savings are for the Z80's fastest case; the rows that
 // replace a call of mul or div count the routine at its least, 200 T-states.
+namespace {
+
+// (X / #1) % 2 compared with the constant that `against` loads, then `jump`: div by #1,
+// div by 2 for the remainder, the comparison.
+PeepholeRule BitTestOfQuotient(const char* name, const char* against, const char* jump,
+                               void (*expand)(const RuleVariables&, std::vector<AsmLine>&)) {
+    return {name,
+            {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call div", "push hl", "ld hl,2", "ld b,h",
+             "ld c,l", "pop de", "call div", "ex de,hl", "push hl", against, "pop de", "and a", "sbc hl,de", jump},
+            {}, kRegA | kFlags | kRegBC | kRegDE | kRegHL, 600, 27, WordPowerOfTwo, expand};
+}
+
+}  // namespace
+
 const std::vector<PeepholeRule>& PeepholeRules() {
     static const std::vector<PeepholeRule> rules = {
         {"multiply by a constant", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call mul"},
          {}, kRegA | kFlags | kRegBC | kRegDE, 146, 0, ShortProductOfCall, ProductByShifts},
+        // A quotient by a power of two taken modulo 2 and compared with 0 or 1: one bit of
+        // the dividend. X = 0 jumps away when X is not 0 (the bit set), X = 1 when it is.
+        BitTestOfQuotient("bit test of quotient", "ld hl,0", "jp nz,%2", BitTestJumpNz),
+        BitTestOfQuotient("bit test of quotient, not", "ld hl,0", "jp z,%2", BitTestJumpZ),
+        BitTestOfQuotient("bit test of quotient against 1", "ld hl,1", "jp nz,%2", BitTestJumpZ),
+        BitTestOfQuotient("bit test of quotient against 1, not", "ld hl,1", "jp z,%2", BitTestJumpNz),
         // Constant divisors that are powers of two: div (DE / BC: HL the quotient, DE the
         // remainder) becomes shifts or a mask. A remainder rule comes first, as the
         // quotient's lines begin it.
@@ -20,15 +40,11 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          BytePowerOfTwo},
         {"remainder by 256", {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl"},
          {"ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 253, 9},
-        {"divide by 2", {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call div"},
-         {"srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE, 240, 6},
-        {"divide by 4", {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call div"},
-         {"srl h", "rr l", "srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE, 224, 2},
-        {"divide by 8", {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call div"},
-         {"srl h", "rr l", "srl h", "rr l", "srl h", "rr l"}, kRegA | kFlags | kRegBC | kRegDE,
-         208, 0},
-        {"divide by 256", {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div"},
-         {"ld l,h", "ld h,0"}, kRegA | kFlags | kRegBC | kRegDE, 245, 7},
+        {"remainder by high power of two", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl"},
+         {"ld a,h", "and hi(#1-1)", "ld h,a"}, kRegA | kFlags | kRegBC | kRegDE, 245, 7, HighPowerOfTwo},
+        // No more bytes than the call's lines, but for 8 and 16, which take two and one more.
+        {"divide by power of two", {"push hl", "ld hl,#1", "ld b,h", "ld c,l", "pop de", "call div"},
+         {}, kRegA | kFlags | kRegBC | kRegDE, 184, 0, WordPowerOfTwo, QuotientByShifts},
         // Constant multipliers, and the row offset of a two-dimensional element (the index
         // times the row's size): shifts and adds, while they take no more bytes than the call.
         {"row offset", {"ld de,#1", "ld b,h", "ld c,l", "call mul"},
@@ -63,6 +79,8 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // A masked low byte tested for zero: A and the zero flag are already the word's.
         {"masked byte test", {"and #1", "ld l,a", "ld h,0", "ld a,h", "or l"}, {"and #1"},
          kRegHL | kFlagsOther, 19, 5},
+        {"masked high byte test", {"and #1", "ld h,a", "ld a,h", "or l"}, {"and #1", "or l"},
+         kRegH, 8, 2},
         // A word compared with 1 for equality: HL ends as it would, one less.
         {"equal one", {"ld de,1", "and a", "sbc hl,de", "jp nz,%1"},
          {"dec hl", "ld a,h", "or l", "jp nz,%1"}, kRegA | kRegDE | kFlags, 15, 3},

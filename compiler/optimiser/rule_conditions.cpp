@@ -69,12 +69,73 @@ bool WordConstant(const RuleVariables& variables) {
     return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
 }
 
+namespace {
+
+// #1's exponent when it is a power of two from `least` to 32768, else 0.
+int PowerOfTwo(const RuleVariables& variables, long least) {
+    long value = 0;
+    if (!DecimalValue(variables[1], value) || value < least || value > 32768 || (value & (value - 1)))
+        return 0;
+    int exponent = 0;
+    while (value >> exponent != 1) ++exponent;
+    return exponent;
+}
+
+}  // namespace
+
 // #1 is a power of two from 2 to 128: a remainder by it is the low byte masked.
 bool BytePowerOfTwo(const RuleVariables& variables) {
-    long value = 0;
-    return DecimalValue(variables[1], value) && value >= 2 && value <= 128 &&
-           (value & (value - 1)) == 0;
+    const int exponent = PowerOfTwo(variables, 2);
+    return exponent && exponent < 8;
 }
+bool HighPowerOfTwo(const RuleVariables& variables) { return PowerOfTwo(variables, 512) != 0; }
+bool WordPowerOfTwo(const RuleVariables& variables) { return PowerOfTwo(variables, 2) != 0; }
+
+void QuotientByShifts(const RuleVariables& variables, std::vector<AsmLine>& lines) {
+    const int exponent = PowerOfTwo(variables, 2);
+    const auto add = [&lines](MnemonicId mnemonic, const char* operands, int times = 1) {
+        for (int i = 0; i < times; ++i) lines.push_back(MakeInstruction(mnemonic, operands));
+    };
+    if (exponent <= 3) {  // 16 T-states a bit, right
+        for (int i = 0; i < exponent; ++i) {
+            add(MnemonicId::Srl, "h");
+            add(MnemonicId::Rr, "l");
+        }
+    } else if (exponent < 8) {  // 15 a bit, in fewer bytes: left into A, which becomes the high byte
+        add(MnemonicId::Xor, "a");
+        for (int i = exponent; i < 8; ++i) {
+            add(MnemonicId::Add, "hl,hl");
+            add(MnemonicId::Rla, "");
+        }
+        add(MnemonicId::Ld, "l,h");
+        add(MnemonicId::Ld, "h,a");
+    } else if (exponent <= 10) {  // the high byte shifted right in L
+        add(MnemonicId::Ld, "l,h");
+        add(MnemonicId::Ld, "h,0");
+        add(MnemonicId::Srl, "l", exponent - 8);
+    } else {  // the high byte rotated the shorter way round in A, then masked
+        add(MnemonicId::Ld, "a,h");
+        if (exponent <= 12) add(MnemonicId::Rrca, "", exponent - 8);
+        else add(MnemonicId::Rlca, "", 16 - exponent);
+        lines.push_back(MakeInstruction(MnemonicId::And, std::to_string((1 << (16 - exponent)) - 1)));
+        add(MnemonicId::Ld, "l,a");
+        add(MnemonicId::Ld, "h,0");
+    }
+}
+
+namespace {
+
+// bit n of HL: the bit that a quotient by 2^n brings to the bottom, then the jump.
+void BitTest(const RuleVariables& variables, const char* condition, std::vector<AsmLine>& lines) {
+    const int exponent = PowerOfTwo(variables, 2);
+    lines.push_back(MakeInstruction(MnemonicId::Bit, std::to_string(exponent % 8) + (exponent < 8 ? ",l" : ",h")));
+    lines.push_back(MakeInstruction(MnemonicId::Jp, std::string(condition) + std::string(variables[2])));
+}
+
+}  // namespace
+
+void BitTestJumpNz(const RuleVariables& variables, std::vector<AsmLine>& lines) { BitTest(variables, "nz,", lines); }
+void BitTestJumpZ(const RuleVariables& variables, std::vector<AsmLine>& lines) { BitTest(variables, "z,", lines); }
 
 namespace {
 

@@ -57,7 +57,71 @@ std::vector<RuleCase> MultiplyCases() {
     return cases;
 }
 
+std::vector<std::string> DivBy(const std::string& constant) {
+    return {"push hl", "ld hl," + constant, "ld b,h", "ld c,l", "pop de", "call div"};
+}
+
+struct QuotientCase {
+    const char* divisor;
+    std::vector<std::string> quotient;
+};
+
+const QuotientCase kQuotientCases[] = {
+    {"2", {"srl h", "rr l"}},
+    {"8", {"srl h", "rr l", "srl h", "rr l", "srl h", "rr l"}},
+    {"16", {"xor a", "add hl,hl", "rla", "add hl,hl", "rla", "add hl,hl", "rla", "add hl,hl", "rla",
+            "ld l,h", "ld h,a"}},
+    {"32", {"xor a", "add hl,hl", "rla", "add hl,hl", "rla", "add hl,hl", "rla", "ld l,h", "ld h,a"}},
+    {"128", {"xor a", "add hl,hl", "rla", "ld l,h", "ld h,a"}},
+    {"256", {"ld l,h", "ld h,0"}},
+    {"1024", {"ld l,h", "ld h,0", "srl l", "srl l"}},
+    {"2048", {"ld a,h", "rrca", "rrca", "rrca", "and 31", "ld l,a", "ld h,0"}},
+    {"8192", {"ld a,h", "rlca", "rlca", "rlca", "and 7", "ld l,a", "ld h,0"}},
+    {"32768", {"ld a,h", "rlca", "and 1", "ld l,a", "ld h,0"}},
+};
+
+// Each divisor fires before a store; a reader of the remainder in DE keeps the call.
+std::vector<RuleCase> QuotientCases() {
+    std::vector<RuleCase> cases;
+    for (const QuotientCase& q : kQuotientCases) {
+        std::vector<std::string> before = DivBy(q.divisor), after = q.quotient;
+        before.push_back("ld (_X),hl");
+        after.push_back("ld (_X),hl");
+        cases.push_back({"divide by power of two", true, before, after});
+        before.back() = "ld (_X),de";
+        cases.push_back({"divide by power of two", false, before,
+                         {"ex de,hl", std::string("ld bc,") + q.divisor, "call div", "ld (_X),de"}});
+    }
+    return cases;
+}
+
+// (X / #1) % 2 compared with 0 or 1 and its jump: the lines of the two divisions and the
+// comparison.
+std::vector<std::string> BitOfQuotient(const std::string& divisor, const char* against, const char* jump) {
+    std::vector<std::string> lines = DivBy(divisor);
+    for (const std::string& line : DivBy("2")) lines.push_back(line);
+    lines.insert(lines.end(), {"ex de,hl", "push hl", std::string("ld hl,") + against, "pop de", "and a",
+                               "sbc hl,de", jump, "ld hl,1"});
+    return lines;
+}
+
 const RuleCase kCases[] = {
+    {"bit test of quotient", true, BitOfQuotient("8192", "0", "jp nz,L0"), {"bit 5,h", "jp nz,L0", "ld hl,1"}},
+    {"bit test of quotient", false, BitOfQuotient("8000", "0", "jp nz,L0"),
+     {"ex de,hl", "ld bc,8000", "call div", "ld a,l", "and 1", "jp nz,L0", "ld hl,1"}},
+    {"bit test of quotient, not", true, BitOfQuotient("4", "0", "jp z,L2"), {"bit 2,l", "jp z,L2", "ld hl,1"}},
+    {"bit test of quotient, not", false, BitOfQuotient("1", "0", "jp z,L2"),
+     {"ex de,hl", "ld bc,1", "call div", "ld a,l", "and 1", "jp z,L2", "ld hl,1"}},
+    {"bit test of quotient against 1", true, BitOfQuotient("512", "1", "jp nz,L4"),
+     {"bit 1,h", "jp z,L4", "ld hl,1"}},
+    {"bit test of quotient against 1", false, BitOfQuotient("3", "1", "jp nz,L4"),
+     {"ex de,hl", "ld bc,3", "call div", "ld a,l", "and 1", "ld l,a", "ld h,0", "dec hl", "ld a,h",
+      "or l", "jp nz,L4", "ld hl,1"}},
+    {"bit test of quotient against 1, not", true, BitOfQuotient("128", "1", "jp z,L6"),
+     {"bit 7,l", "jp nz,L6", "ld hl,1"}},
+    {"bit test of quotient against 1, not", false, BitOfQuotient("65535", "1", "jp z,L6"),
+     {"ex de,hl", "ld bc,65535", "call div", "ld a,l", "and 1", "ld l,a", "ld h,0", "dec hl", "ld a,h",
+      "or l", "jp z,L6", "ld hl,1"}},
     {"remainder by power of two", true,
      {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl", "ld (_X),hl"},
      {"ld a,l", "and 7", "ld l,a", "ld h,0", "ld (_X),hl"}},
@@ -71,30 +135,6 @@ const RuleCase kCases[] = {
     {"remainder by 256", false,
      {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl", "ld (_X),de"},
      {"ld l,h", "ld h,0", "ex de,hl", "ld (_X),de"}},
-    {"divide by 2", true,
-     {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),hl"},
-     {"srl h", "rr l", "ld (_X),hl"}},
-    {"divide by 2", false,
-     {"push hl", "ld hl,2", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),de"},
-     {"ex de,hl", "ld bc,2", "call div", "ld (_X),de"}},
-    {"divide by 4", true,
-     {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),hl"},
-     {"srl h", "rr l", "srl h", "rr l", "ld (_X),hl"}},
-    {"divide by 4", false,
-     {"push hl", "ld hl,4", "ld b,h", "ld c,l", "pop de", "call div", "push bc"},
-     {"ex de,hl", "ld bc,4", "call div", "push bc"}},
-    {"divide by 8", true,
-     {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),hl"},
-     {"srl h", "rr l", "srl h", "rr l", "srl h", "rr l", "ld (_X),hl"}},
-    {"divide by 8", false,
-     {"push hl", "ld hl,8", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),de"},
-     {"ex de,hl", "ld bc,8", "call div", "ld (_X),de"}},
-    {"divide by 256", true,
-     {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),hl"},
-     {"ld l,h", "ld h,0", "ld (_X),hl"}},
-    {"divide by 256", false,
-     {"push hl", "ld hl,256", "ld b,h", "ld c,l", "pop de", "call div", "ld (_X),de"},
-     {"ex de,hl", "ld bc,256", "call div", "ld (_X),de"}},
     {"multiply by a constant", true,
      {"push hl", "ld hl,100", "ld b,h", "ld c,l", "pop de", "call mul", "ld (_X),hl"},
      {"ld d,h", "ld e,l", "add hl,hl", "add hl,de", "add hl,hl", "add hl,hl", "add hl,hl",
@@ -149,6 +189,16 @@ const RuleCase kCases[] = {
      {"ld a,h", "or l", "jp z,L5", "ret"}},
     {"unequal zero", false, {"ld de,0", "and a", "sbc hl,de", "jp z,L5", "ld (_A),a"},
      {"ld de,0", "and a", "sbc hl,de", "jp z,L5", "ld (_A),a"}},
+    {"remainder by high power of two", true,
+     {"push hl", "ld hl,1024", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl", "ld (_X),hl"},
+     {"ld a,h", "and 3", "ld h,a", "ld (_X),hl"}},
+    {"remainder by high power of two", false,
+     {"push hl", "ld hl,1000", "ld b,h", "ld c,l", "pop de", "call div", "ex de,hl", "ld (_X),hl"},
+     {"ex de,hl", "ld bc,1000", "call div", "ex de,hl", "ld (_X),hl"}},
+    {"masked high byte test", true, {"and 3", "ld h,a", "ld a,h", "or l", "jp z,L8", "ld hl,4"},
+     {"and 3", "or l", "jp z,L8", "ld hl,4"}},
+    {"masked high byte test", false, {"and 3", "ld h,a", "ld a,h", "or l", "jp z,L8", "ld (_X),hl"},
+     {"and 3", "ld h,a", "ld a,h", "or l", "jp z,L8", "ld (_X),hl"}},
     {"masked byte test", true,
      {"and 1", "ld l,a", "ld h,0", "ld a,h", "or l", "jp nz,L5", "ld hl,(_X)"},
      {"and 1", "jp nz,L5", "ld hl,(_X)"}},
@@ -341,6 +391,8 @@ TEST_P(RuleTest, RewritesExactlyWhenSafe) {
 
 std::vector<RuleCase> AllCases() {
     std::vector<RuleCase> cases = MultiplyCases();
+    const std::vector<RuleCase> quotients = QuotientCases();
+    cases.insert(cases.end(), quotients.begin(), quotients.end());
     cases.insert(cases.end(), std::begin(kCases), std::end(kCases));
     return cases;
 }
