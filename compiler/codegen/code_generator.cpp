@@ -20,6 +20,8 @@ void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
     }
     if (code.HeldCode)
         code.HeldCode->Pending.emplace_back(line);
+    else if (code.Condition)
+        code.Condition->Lines.emplace_back(line);
     else
         code.Output.Line(line);
 }

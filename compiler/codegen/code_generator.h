@@ -1,6 +1,6 @@
 // What code generation keeps while a program is translated: where its lines go, the label
 // counter, the library sections the code calls, the target of string appends, and the
-// lines of a STRING assignment that are held back.
+// lines of a STRING assignment or a condition that are held back.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/codegen/jump_chains.h"
 #include "compiler/codegen/library_sections.h"
 #include "compiler/codegen/output_stage.h"
 #include "compiler/codegen/split_template.h"
@@ -56,13 +57,14 @@ struct CodeGenerator {
     std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
     ExpressionStack Expressions;
     std::vector<StackRoom> StackRooms;
+    std::optional<HeldCondition> Condition;  // while a condition's code is held
 
     std::string LineText;  // the text of the line being written, its buffer kept from line to line
     LineTags NextTags = 0;  // for the next code line written
 };
 
-// Code lines go to Output, or into HeldCode while that is set. The first one written after
-// TagNextLine carries its tags.
+// Code lines go to Output, or into HeldCode or Condition while one is set. The first one
+// written after TagNextLine carries its tags.
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line);
 inline void TagNextLine(CodeGenerator& code, LineTags tags) { code.NextTags |= tags; }
 // The lines of a held operand, written again in order.

@@ -204,6 +204,8 @@ const OpTemplate kCatalogue[] = {
        from the start of the array {text}, modulo 65536 */
     {{"ld    hl,(addr_array_string)", "ld    de,1-{text}", "add   hl,de"}, {libPutAddrArrayString},
      {0, kRegHL, kRegDE | kFlagCarry | kFlagsOther}},
+    /* 74 opTestValue: a condition's value in HL; zero set when it is 0, carry cleared */
+    {{"ld    a,h", "or    l"}, {}, {kRegHL, kRegA | kFlagZero | kFlagCarry, kFlagsOther}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

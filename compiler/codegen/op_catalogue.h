@@ -27,9 +27,9 @@ enum OpCode : uint8_t {
     opVectorAddressByte = 59, opLoopLabel = 60, opCheckIndex = 61, opCheckStack = 62,
     opSaveProgramStack = 63, opWhileLabel = 64, opPeek = 65, opPeekAt = 66, opDpeek = 67,
     opDpeekAt = 68, opPokeAt = 69, opDpokeAt = 70, opPopAddress = 71, opAsmLine = 72,
-    opAddressedElementOffset = 73,
+    opAddressedElementOffset = 73, opTestValue = 74,
 };
-constexpr int kOpCount = opAddressedElementOffset + 1;  // checked against the catalogue's rows
+constexpr int kOpCount = opTestValue + 1;  // checked against the catalogue's rows
 
 // Registers and flags as the catalogue's columns name them, one bit each.
 using RegisterSet = uint32_t;

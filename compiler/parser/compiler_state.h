@@ -30,6 +30,23 @@ struct LoopExits {
     std::string Continue;
 };
 
+// What a condition's flags say of it where it falls through, its jumps not yet written: a
+// relation's comparison (in the order of the relational tokens), the test of a bare value,
+// or an outcome already known.
+enum class OpenTest : uint8_t {
+    Equal, Greater, Less, LessEqual, GreaterEqual, NotEqual, NonZero, Zero, True, False,
+};
+
+// A condition, or an operand of one, as far as it is compiled: the chains of its jumps taken
+// when it is false and when it is true, and the test still open where it falls through.
+struct ConditionItem {
+    Chain False = kNoChain;
+    Chain True = kNoChain;
+    OpenTest Open = OpenTest::True;
+    bool HasRelation = false;  // a relation decides it: its value is not tested
+    bool Logical = false;      // holds AND, OR or NOT: a condition that no operator may follow
+};
+
 // What the parser keeps between its rules.
 struct ParserContext {
     std::string ProgramName = "NONAME";
@@ -39,6 +56,8 @@ struct ParserContext {
     // True while a condition is compiled with nothing of its own on the Z80 stack: only then
     // may a relation jump to its exit label.
     bool RelationsAllowed = false;
+    // The operand of the condition being compiled, whose relations' jumps join its chains.
+    ConditionItem* Operand = nullptr;
     // Local labels of ">=" already written under GreaterEqualExit. Only the condition that
     // pushed an exit label jumps to it, so one count suffices.
     std::string GreaterEqualExit;

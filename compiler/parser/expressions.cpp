@@ -1,9 +1,10 @@
 // Arithmetic and relational expressions. Every value is a 16-bit word in HL; a binary
 // operator pushes its left operand and its fragment pops it again. A relational operator
-// jumps to the innermost exit label when its comparison is false, so relations stand only at
-// the top of a condition, where the jump leaves the stack as the condition found it; there
-// they bind loosest and compare whole arithmetic expressions. Parentheses keep the top; the
-// right operand of any operator, whose left operand waits on the stack, and an index do not.
+// jumps away when its comparison is false (or, under OR, when it is true), so relations, AND,
+// OR and NOT stand only at the top of a condition, where the jump leaves the stack as the
+// condition found it; there relations bind loosest of the operators and compare whole
+// arithmetic expressions. Parentheses keep the top; the right operand of any operator, whose
+// left operand waits on the stack, an index and an argument do not.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/nesting_guard.h"
 #include "compiler/parser/no_relations.h"
@@ -41,57 +42,22 @@ void CompileMulOperator(CompilerState& state, uint8_t token, uint8_t op) {
     EmitOp(state, op);
 }
 
-// ">=" must let equality fall through: its zero test jumps over the carry test to a local
-// label. Each ">=" under the same exit label gets a label of its own.
-void CompileGreaterEqualJumps(CompilerState& state) {
-    const std::string& exit = state.ExitLabels.back();
-    if (state.GreaterEqualExit != exit) {
-        state.GreaterEqualExit = exit;
-        state.GreaterEqualLabels = 0;
-    }
-    int number = ++state.GreaterEqualLabels;
-    std::string local = exit + "_" + DecimalText(number);
-    EmitOp(state, opLogical, 0, local);
-    EmitOp(state, opIfNotJumpTo, 0, exit);
-    EmitOp(state, opLabel, 0, local);
-}
-
 }  // namespace
-
-void CompileRelationJumps(CompilerState& state, uint8_t relation) {
-    const std::string& exit = state.ExitLabels.back();
-    switch (relation) {
-        case tkEqual: EmitOp(state, opLogicalNot, 0, exit); break;
-        case tkGreater: EmitOp(state, opIfNotJumpTo, 0, exit); break;
-        case tkLess:
-            EmitOp(state, opLogical, 0, exit);
-            EmitOp(state, opIfJumpTo, 0, exit);
-            break;
-        case tkLessEqual: EmitOp(state, opIfJumpTo, 0, exit); break;
-        case tkGreaterEqual: CompileGreaterEqualJumps(state); break;
-        case tkNotEqual: EmitOp(state, opLogical, 0, exit); break;
-    }
-}
-
-void CompileCondition(CompilerState& state) {
-    state.RelationsAllowed = true;
-    CompileExpression(state);
-    state.RelationsAllowed = false;
-}
 
 void CompileExpression(CompilerState& state) {
     NestingGuard guard(state);
     CompileSimpleExpression(state);
-    if (!IsRelOp(state.Token)) return;
-    if (!state.RelationsAllowed) AbortCompile(state, kRelationNotAllowed);
-    do CompileRelation(state);
-    while (IsRelOp(state.Token));
+    bool joins = state.Token == tkAnd || state.Token == tkOr;
+    if ((IsRelOp(state.Token) || joins) && !state.RelationsAllowed)
+        AbortCompile(state, kRelationNotAllowed);
+    while (IsRelOp(state.Token)) CompileRelation(state);
 }
 
 void CompileSimpleExpression(CompilerState& state, FirstFactor first) {
     if (IsAddOp(state.Token)) EmitOp(state, opLoadZero);
     else CompileTerm(state, first);
     while (IsAddOp(state.Token)) {
+        CloseRelation(state);
         EmitOp(state, opPush);
         if (state.Token == tkPlus) CompileAdd(state);
         else CompileSubtract(state);
@@ -101,6 +67,7 @@ void CompileSimpleExpression(CompilerState& state, FirstFactor first) {
 void CompileTerm(CompilerState& state, FirstFactor first) {
     CompileFactor(state, first);
     while (IsMulOp(state.Token)) {
+        CloseRelation(state);
         EmitOp(state, opPush);
         switch (state.Token) {
             case tkTimes: CompileMulOperator(state, tkTimes, opMultiply); break;
@@ -112,6 +79,7 @@ void CompileTerm(CompilerState& state, FirstFactor first) {
 
 // The left operand, a number, is in HL; a string may not be the right one.
 void CompileRelation(CompilerState& state) {
+    CloseRelation(state);
     EmitOp(state, opPush);
     uint8_t relation = state.Token;
     ExpectToken(state, relation);
@@ -120,7 +88,7 @@ void CompileRelation(CompilerState& state) {
         CompileSimpleExpression(state, FirstFactor::Number);
     }
     EmitOp(state, opGreater);
-    CompileRelationJumps(state, relation);
+    OpenRelation(state, relation);
 }
 
 void CompileFactor(CompilerState& state, FirstFactor first) {
@@ -132,10 +100,12 @@ void CompileFactor(CompilerState& state, FirstFactor first) {
     }
     switch (state.Token) {
         case tkLParen:
+            if (state.RelationsAllowed) return CompileParenthesisedCondition(state);
             ExpectToken(state, tkLParen);
             CompileExpression(state);
             ExpectToken(state, tkRParen);
             return;
+        case tkNot: AbortCompile(state, kRelationNotAllowed);
         case tkNumber:
             EmitOp(state, opLoadConst, GetNumber(state));
             return;

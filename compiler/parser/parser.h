@@ -8,7 +8,8 @@ namespace velmar {
 
 // Arithmetic and relational expressions: the value ends up in HL.
 void CompileExpression(CompilerState& state);
-// The condition of IF, WHILE or UNTIL: the one expression whose relations may jump.
+// The condition of IF, WHILE or UNTIL, jumping to the innermost exit label when it is false:
+// relations and values joined by AND, OR and NOT.
 void CompileCondition(CompilerState& state);
 // Whether the first factor of an expression may be a string: never as the right operand of
 // a relation whose left operand is a number.
@@ -17,10 +18,15 @@ void CompileSimpleExpression(CompilerState& state, FirstFactor first = FirstFact
 void CompileTerm(CompilerState& state, FirstFactor first = FirstFactor::Any);
 void CompileRelation(CompilerState& state);
 void CompileFactor(CompilerState& state, FirstFactor first = FirstFactor::Any);
-// After a comparison that leaves the flags as opGreater does (zero when left = right, carry
-// when left > right): the relational operator's jumps to the innermost exit label, taken
-// when it is false.
-void CompileRelationJumps(CompilerState& state, uint8_t relation);
+// Conditions (conditions.cpp). After a comparison that leaves the flags as opGreater does
+// (zero when left = right, carry when left > right): the relational operator decides the
+// operand being compiled, its jumps not yet written.
+void OpenRelation(CompilerState& state, uint8_t relation);
+// Before arithmetic goes on after a relation: its jumps for false, to the operand's chain.
+void CloseRelation(CompilerState& state);
+// "(" condition ")" as the first factor of an operand at the top of a condition: a group
+// holding AND, OR or NOT is a condition, any other the expression it always was.
+void CompileParenthesisedCondition(CompilerState& state);
 
 // Pushes the address of element [i] or [i, j] of a word or byte array; the current token is "[".
 void CompileElementAddress(CompilerState& state, int32_t symbolRow);

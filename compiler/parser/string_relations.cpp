@@ -44,7 +44,7 @@ void CompileStringRelation(CompilerState& state, const std::string& left) {
     uint8_t relation = state.Token;
     ExpectToken(state, relation);
     EmitOp(state, opCompareString, 0, ReadRightStringOperand(state));
-    CompileRelationJumps(state, relation);
+    OpenRelation(state, relation);
     if (IsAddOp(state.Token) || IsMulOp(state.Token)) AbortCompile(state, kUncompatible);
 }
 

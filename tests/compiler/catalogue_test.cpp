@@ -49,6 +49,7 @@ LineEffect EffectOf(const std::string& mnemonic, const std::string& x, const std
     if (mnemonic == "rl") return {Read(x) | kFlagCarry, Read(x) | kFlags};
     if (mnemonic == "rla") return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
     if (mnemonic == "xor" && x == "a") return {0, kRegA | kFlags};
+    if (mnemonic == "or") return {kRegA | Read(x), kRegA | kFlags};
     if (mnemonic == "and") return {kRegA | Read(x), (x == "a" ? RegisterSet{0} : kRegA) | kFlags};
     if (mnemonic == "ldir") return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
     if (mnemonic == "jp" && !y.empty()) return {x == "z" || x == "nz" ? kFlagZero : kFlagCarry, 0};

@@ -34,6 +34,7 @@ inline std::string IfJumpTo(const std::string& label) { return Row(28, label); }
 inline std::string IfNotJumpTo(const std::string& label) { return Row(29, label); }
 inline std::string Label(const std::string& label) { return label + "\r\n"; }
 inline std::string Jump(const std::string& label) { return Row(27, label); }
+inline const std::string kTestValue = Row(74);
 
 inline const std::string kLoadWordIndirect = Row(8);
 inline const std::string kLoadByteIndirect = Row(7);

@@ -56,5 +56,34 @@ const MainBlockCase kControl[] = {
 
 INSTANTIATE_TEST_SUITE_P(Control, Fragment, testing::ValuesIn(kControl), CaseName);
 
+// AND, OR and NOT: the jumps of a chain name the label of the place it is fixed at, drawn
+// when it is fixed; a bare value is tested for zero.
+const char kConditionVars[] = "A, B, C, X: WORD;";
+
+const MainBlockCase kConditions[] = {
+    {"OrJumpsForTrueToTheBranch", kConditionVars, "IF A < B OR C >= 2 THEN X := 1;",
+     Compare("_A", "_B") + Logical("L0_1") + IfNotJumpTo("L4") + Label("L0_1") +
+         CompareWithConst("_C", "2") + Logical("L0_2") + IfNotJumpTo("L0") + Label("L0_2") +
+         Label("L4") + Assign("_X", "1") + Label("L0") + Label("L1")},
+    {"NotAndAGroupWithOr", kConditionVars, "WHILE NOT (A = 1) AND (B <> 2 OR C) DO X := 2",
+     Label("L0") + CompareWithConst("_A", "1") + Logical("L1") + CompareWithConst("_B", "2") +
+         LogicalNot("L2") + LoadWord("_C") + kTestValue + Logical("L1") + Label("L2") +
+         Assign("_X", "2") + Jump("L0") + Label("L1")},
+    {"NotOfARelationTurnsItsJumps", kConditionVars, "IF NOT (A > B) THEN X := 1;",
+     Compare("_A", "_B") + IfJumpTo("L0") + Assign("_X", "1") + Label("L0") + Label("L1")},
+    {"NotOfAValue", kConditionVars, "IF NOT X THEN X := 1;",
+     LoadWord("_X") + kTestValue + LogicalNot("L0") + Assign("_X", "1") + Label("L0") +
+         Label("L1")},
+    {"UntilAValue", kConditionVars, "REPEAT X := 3 UNTIL X",
+     Label("L1") + Assign("_X", "3") + LoadWord("_X") + kTestValue + Logical("L1") +
+         Label("L0")},
+    {"AndAfterAChainJoinsItsFalseJumps", kConditionVars, "IF A = B = C AND X THEN X := 0;",
+     Compare("_A", "_B") + LogicalNot("L0") + kPush + LoadWord("_C") + kGreater +
+         LogicalNot("L0") + LoadWord("_X") + kTestValue + Logical("L0") + Assign("_X", "0") +
+         Label("L0") + Label("L1")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Conditions, Fragment, testing::ValuesIn(kConditions), CaseName);
+
 }  // namespace
 }  // namespace velmar_test

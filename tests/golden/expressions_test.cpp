@@ -97,8 +97,8 @@ const MainBlockCase kExpressions[] = {
     {"ComparedWithParenthesisedSum", kVars, "IF A = (B + C) THEN X := 1;",
      IfThen(LoadWord("_A") + kPush + LoadWord("_B") + kPush + LoadWord("_C") + kAdd +
             kGreater + LogicalNot("L0"))},
-    {"ConditionWithoutRelationWritesNoJump", kVars, "IF X THEN X := 1;",
-     IfThen(LoadWord("_X"))},
+    {"ConditionWithoutRelationTestsItsValue", kVars, "IF X THEN X := 1;",
+     IfThen(LoadWord("_X") + kTestValue + Logical("L0"))},
     {"RelationBindsLoosest", kVars, "IF A % 15 = 0 THEN X := 1;",
      IfThen(LoadWord("_A") + kPush + Const("15") + kModulo + kPush + Const("0") + kGreater +
             LogicalNot("L0"))},

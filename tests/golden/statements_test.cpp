@@ -46,8 +46,9 @@ const MainBlockCase kStatements[] = {
     {"While", kVars, "WHILE I < 10 DO I := I + 1",
      Label("L0") + LoadWord("_I") + kPush + Const("10") + kGreater + Logical("L1") +
          IfJumpTo("L1") + kIncrementI + Jump("L0") + Label("L1")},
-    {"WhileWithoutRelation", kVars, "WHILE X DO X := 1",
-     Label("L0") + LoadWord("_X") + Assign("_X", "1") + Jump("L0") + Label("L1")},
+    {"WhileWithoutRelationTestsItsValue", kVars, "WHILE X DO X := 1",
+     Label("L0") + LoadWord("_X") + kTestValue + Logical("L1") + Assign("_X", "1") +
+         Jump("L0") + Label("L1")},
     {"IfInsideWhileDrawsLaterLabels", kVars, "WHILE A < B DO IF A = C THEN X := 1;",
      Label("L0") + Compare("_A", "_B") + Logical("L1") + IfJumpTo("L1") +
          Compare("_A", "_C") + LogicalNot("L3") + Assign("_X", "1") + Label("L3") +

@@ -48,7 +48,8 @@ const MainBlockCase kStringRelations[] = {
          Element(Const("1")) + PushString(kElement) + CompareString("_STR0") +
          LogicalNot("L3") + Label("L2") + Jump("L0") + Label("L1")},
     // A string that stands before no relational operator is the number it always was.
-    {"StringAloneIsAWord", kVars, "IF S THEN X := 1;", IfThen(LoadWord("_S"))},
+    {"StringAloneIsAWordTested", kVars, "IF S THEN X := 1;",
+     IfThen(LoadWord("_S") + kTestValue + Logical("L0"))},
     {"StringBeforeArithmeticIsAWord", kVars, "IF S + 1 < A THEN X := 1;",
      IfThen(LoadWord("_S") + kPush + Const("1") + kAdd + kPush + LoadWord("_A") + kGreater +
             Logical("L0") + IfJumpTo("L0"))},
