@@ -66,7 +66,7 @@ TEST(Div, GivesQuotientAndRemainderAndKeepsTheDivisor) {
 TEST(Mul, GivesTheLowWordOfTheProduct) {
     const std::vector<Operands> pairs = OperandPairs();
     const std::string table = Table("mul", false, pairs, [](Operands p) {
-        return std::pair<int, int>(static_cast<uint16_t>(p.left * p.right), p.left);
+        return std::pair<int, int>(static_cast<uint16_t>(uint32_t{p.left} * p.right), p.left);
     });
     ExpectAllPass(velmar_test::RunLibraryCheck("arithmetic_check.asm", "_mul_proc", table, 8), pairs);
 }
