@@ -18,10 +18,12 @@ void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
         code.NextTags = 0;
         return WriteCodeLine(code, tagged);
     }
-    if (code.HeldCode)
-        code.HeldCode->Pending.emplace_back(line);
+    if (!code.HeldCodes.empty())
+        code.HeldCodes.back().Pending.emplace_back(line);
     else if (code.Condition)
         code.Condition->Lines.emplace_back(line);
+    else if (code.HeldBody)
+        code.HeldBody->emplace_back(line);
     else
         code.Output.Line(line);
 }

@@ -21,6 +21,10 @@ namespace velmar {
 // A STRING assignment's code, held back from the output until its string expression has
 // ended: only then is it known whether the target is among its own operands.
 struct HeldStringCode {
+    // Appends are written as they come, not held as operands: a string built in string_temp
+    // inside a held assignment (an argument of a call in an index).
+    bool Direct = false;
+    bool RefOperand = false;  // an operand is a VAR parameter, which may be the target itself
     std::vector<KeptLine> Pending;  // lines written since the last operand
     std::vector<std::pair<std::vector<KeptLine>, std::string>> Operands;  // each one's code, its operand
 };
@@ -54,17 +58,22 @@ struct CodeGenerator {
     bool Optimise = false;  // -O: loops and elements in the forms the optimiser rewrites best
     std::string StringTarget;
     uint8_t StringCapacity = 0;  // characters StringTarget holds at most
-    std::optional<HeldStringCode> HeldCode;  // while a STRING assignment's code is held
     ExpressionStack Expressions;
     std::vector<StackRoom> StackRooms;
     std::optional<HeldCondition> Condition;  // while a condition's code is held
+    // The STRING assignments whose code is held, the innermost last: a call's string
+    // argument is one inside an index of another.
+    std::vector<HeldStringCode> HeldCodes;
+    // While a procedure's body is compiled: its lines, held until it is known what its entry
+    // and exit must keep (a procedure that turns out to be recursive keeps its frame).
+    std::vector<KeptLine>* HeldBody = nullptr;
 
     std::string LineText;  // the text of the line being written, its buffer kept from line to line
     LineTags NextTags = 0;  // for the next code line written
 };
 
-// Code lines go to Output, or into HeldCode or Condition while one is set. The first one
-// written after TagNextLine carries its tags.
+// Code lines go to the innermost held STRING assignment, else to a held condition, else to
+// the held body, else to Output. The first one written after TagNextLine carries its tags.
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line);
 inline void TagNextLine(CodeGenerator& code, LineTags tags) { code.NextTags |= tags; }
 // The lines of a held operand, written again in order.

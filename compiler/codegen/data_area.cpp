@@ -33,6 +33,7 @@ void WriteRepeatedBlock(CodeGenerator& code, const std::string& label, const std
 void WriteVariableStorage(CodeGenerator& code, const SymbolRec& symbol) {
     std::string dim1 = DecimalText(symbol.Dim1);
     std::string grid = dim1 + "*" + DecimalText(symbol.Dim2);
+    if (symbol.IsRef) return WriteDirective(code, symbol.Name, "defw", "0");  // an address
     switch (symbol.VarType) {
         case tWord: return WriteDirective(code, symbol.Name, "defw", "0");
         case tByte: return WriteDirective(code, symbol.Name, "defb", "0");

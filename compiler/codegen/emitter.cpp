@@ -52,7 +52,10 @@ void WriteLine(CodeGenerator& code, int16_t op, const SplitLine* split = nullptr
 }  // namespace
 
 uint16_t VariableSize(CodeGenerator& code, const std::string& name) {
-    return code.Tables.Types[SymbolTypeOrFail(code.Tables, name)].Size;
+    int32_t type = SymbolTypeOrFail(code.Tables, name);
+    // A VAR parameter's own storage is the word that holds its variable's address.
+    if (code.Tables.Symbols[SymbolIndex(code.Tables, name)].IsRef) return 2;
+    return code.Tables.Types[type].Size;
 }
 
 void EmitLine(CodeGenerator& code, const std::string& text) {

@@ -206,6 +206,38 @@ const OpTemplate kCatalogue[] = {
      {0, kRegHL, kRegDE | kFlagCarry | kFlagsOther}},
     /* 74 opTestValue: a condition's value in HL; zero set when it is 0, carry cleared */
     {{"ld    a,h", "or    l"}, {}, {kRegHL, kRegA | kFlagZero | kFlagCarry, kFlagsOther}},
+    // A VAR parameter {text} holds the address of the variable it stands for.
+    /* 75 opLoadRefWord */
+    {{"ld    hl,({text})", "ld    e,(hl)", "inc   hl", "ld    d,(hl)", "ex    de,hl"}, {},
+     {0, kRegHL | kRegDE, 0}},
+    /* 76 opLoadRefByte */ {{"ld    hl,({text})", "ld    l,(hl)", "ld    h,0"}, {}, kLoadsHL},
+    /* 77 opStoreRefWord */
+    {{"ex    de,hl", "ld    hl,({text})", "ld    (hl),e", "inc   hl", "ld    (hl),d"}, {},
+     {kRegHL | kRegDE, kRegHL | kRegDE, 0}},
+    /* 78 opStoreRefByte */
+    {{"ld    a,l", "ld    hl,({text})", "ld    (hl),a"}, {}, {kRegL, kRegA | kRegHL, 0}},
+    /* 79 opCallFunction: a function returns its result in HL */
+    {{"call   {text}"}, {}, {0, kRegHL, kEveryRegister & ~kRegHL}},
+    // The entry and exit of a recursive procedure keep the caller's activation on the stack:
+    // each parameter and local is saved on entry and restored on exit, where HL holds a
+    // function's result.
+    /* 80 opSaveWord */ {{"ld    hl,({text})", "push  hl"}, {}, {kStack, kRegHL | kStack, 0}},
+    /* 81 opSaveWordKeepingHL: HL holds the last argument */
+    {{"ld    de,({text})", "push  de"}, {}, {kStack, kRegDE | kStack, 0}},
+    /* 82 opSaveByte */
+    {{"ld    a,({text})", "push  af"}, {}, {kFlags | kStack, kRegA | kStack, 0}},
+    /* 83 opRestoreWord */ {{"pop   de", "ld    ({text}),de"}, {}, {kStack, kRegDE | kStack, 0}},
+    /* 84 opRestoreByte */
+    {{"pop   af", "ld    ({text}),a"}, {}, {kStack, kRegA | kStack, kFlags}},
+    /* 85 opStackAddress: HL = SP + {number}, where the arguments pushed by the caller lie */
+    {{"ld    hl,{number}", "add   hl,sp"}, {}, {kStack, kRegHL, kFlagCarry | kFlagsOther}},
+    /* 86 opTakeWord: the argument at HL into {text}; HL moves to the one pushed before it */
+    {{"ld    e,(hl)", "inc   hl", "ld    d,(hl)", "inc   hl", "ld    ({text}),de"}, {},
+     {kRegHL, kRegHL | kRegDE, 0}},
+    /* 87 opTakeByte: as opTakeWord, the low byte */
+    {{"ld    a,(hl)", "inc   hl", "inc   hl", "ld    ({text}),a"}, {}, {kRegHL, kRegA | kRegHL, 0}},
+    /* 88 opDropWord: after a call, an argument the caller pushed; HL keeps a result */
+    {{"pop   de"}, {}, {kStack, kRegDE | kStack, 0}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -27,9 +27,12 @@ enum OpCode : uint8_t {
     opVectorAddressByte = 59, opLoopLabel = 60, opCheckIndex = 61, opCheckStack = 62,
     opSaveProgramStack = 63, opWhileLabel = 64, opPeek = 65, opPeekAt = 66, opDpeek = 67,
     opDpeekAt = 68, opPokeAt = 69, opDpokeAt = 70, opPopAddress = 71, opAsmLine = 72,
-    opAddressedElementOffset = 73, opTestValue = 74,
+    opAddressedElementOffset = 73, opTestValue = 74, opLoadRefWord = 75, opLoadRefByte = 76,
+    opStoreRefWord = 77, opStoreRefByte = 78, opCallFunction = 79, opSaveWord = 80,
+    opSaveWordKeepingHL = 81, opSaveByte = 82, opRestoreWord = 83, opRestoreByte = 84,
+    opStackAddress = 85, opTakeWord = 86, opTakeByte = 87, opDropWord = 88,
 };
-constexpr int kOpCount = opTestValue + 1;  // checked against the catalogue's rows
+constexpr int kOpCount = opDropWord + 1;  // checked against the catalogue's rows
 
 // Registers and flags as the catalogue's columns name them, one bit each.
 using RegisterSet = uint32_t;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/codegen/code_generator.h"
+#include "compiler/parser/routine_table.h"
 #include "compiler/reader/byte_files.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/tables/symbol_table.h"
@@ -69,6 +70,9 @@ struct ParserContext {
     // The innermost standard function or procedure whose call is being compiled: what an
     // error in its arguments is about.
     StandardCallSite StandardCall;
+    std::vector<RoutineRec> Routines;
+    int32_t CurrentRoutine = -1;  // the routine whose body is being compiled, -1 in the main block
+    uint32_t CallsCompiled = 0;   // calls of procedures and functions so far
 };
 
 struct CompilerState : Scanner, SymbolTables, CodeGenerator, ParserContext {

@@ -111,14 +111,22 @@ void CompileFactor(CompilerState& state, FirstFactor first) {
             return;
         case tkIdent: {
             if (CompileStandardCall(state, StandardKind::Function)) return;
+            int64_t line = state.ErrorLine;
             int32_t row = SymbolIndex(state, "_" + state.TokenText);
             int32_t type = row < 0 ? -1 : state.Symbols[row].VarType;
             if (type == tArrayWord || type == tArrayByte) {
                 ExpectToken(state, tkIdent);
                 CompileElementAddress(state, row);
                 EmitOp(state, type == tArrayWord ? opLoadWordIndirect : opLoadByteIndirect);
+            } else if (row >= 0 && IsFunction(state, row)) {
+                ExpectToken(state, tkIdent);
+                CompileCall(state, row, line);
+            } else if (row >= 0 && state.Symbols[row].IsRef) {
+                ExpectToken(state, tkIdent);
+                LoadVariable(state, row);
             } else {
-                EmitOp(state, opLoadVar, 0, GetName(state));
+                std::string name = GetName(state);
+                EmitOp(state, opLoadVar, 0, row >= 0 ? state.Symbols[row].Name : name);
             }
             return;
         }
@@ -130,10 +138,13 @@ void CompileFactor(CompilerState& state, FirstFactor first) {
 void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     NoRelations index(state);
     const SymbolRec& array = state.Symbols[symbolRow];
+    const std::string base = StorageOperand(array);
     bool words = array.VarType == tArrayWord;
     int64_t line = state.ErrorLine;
     ExpectToken(state, tkLBracket);
-    if (array.Dims != 2 && state.Optimise) {
+    // The vector forms fold the first index into a label's address, which a VAR parameter's
+    // array has not.
+    if (array.Dims != 2 && state.Optimise && !array.IsRef) {
         CompileExpression(state);
         CheckIndex(state, array.Dim1, line);
         EmitOp(state, words ? opVectorAddressWord : opVectorAddressByte, 0, array.Name);
@@ -151,7 +162,7 @@ void CompileElementAddress(CompilerState& state, int32_t symbolRow) {
     EmitOp(state, opPush);
     CompileExpression(state);
     CheckIndex(state, array.Dims == 2 ? array.Dim2 : array.Dim1, line);
-    EmitOp(state, words ? opElementAddressWord : opElementAddressByte, 0, array.Name);
+    EmitOp(state, words ? opElementAddressWord : opElementAddressByte, 0, base);
     ExpectToken(state, tkRBracket);
 }
 
@@ -162,7 +173,7 @@ void CompileStringElementAddress(CompilerState& state, int32_t symbolRow) {
     ExpectToken(state, tkLBracket);
     CompileExpression(state);
     CheckIndex(state, array.Dim1, line);
-    EmitOp(state, opStringElementAddress, array.Dim2, array.Name);
+    EmitOp(state, opStringElementAddress, array.Dim2, StorageOperand(array));
     ExpectToken(state, tkRBracket);
 }
 

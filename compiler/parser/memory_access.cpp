@@ -22,11 +22,10 @@ namespace {
 std::optional<std::string> CompileAddress(CompilerState& state) {
     bool number = state.Token == tkNumber;
     int32_t value = state.TokenValue;
-    std::optional<HeldStringCode> outer = std::move(state.HeldCode);
-    state.HeldCode.emplace();
+    state.HeldCodes.emplace_back().Direct = true;
     CompileExpression(state);
-    std::vector<KeptLine> lines = std::move(state.HeldCode->Pending);
-    state.HeldCode = std::move(outer);
+    std::vector<KeptLine> lines = std::move(state.HeldCodes.back().Pending);
+    state.HeldCodes.pop_back();
     if (number && lines.size() == 1 && lines.front().Parts.Op == opLoadConst)
         return DecimalText(value);
     WriteCodeLines(state, lines);

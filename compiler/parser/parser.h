@@ -2,6 +2,9 @@
 // leaves on the first token after it, and writes code through EmitOp as it reads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "compiler/parser/compiler_state.h"
 
 namespace velmar {
@@ -56,6 +59,8 @@ std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);
+// A string expression into the STRING of `row`, as an assignment's value.
+void CompileStringInto(CompilerState& state, int32_t row);
 
 // Statements and control flow.
 void CompileStatement(CompilerState& state);
@@ -103,12 +108,42 @@ uint16_t StackRoomBytes(const ExpressionStack& expressions);
 void CompileProgram(CompilerState& state);
 void CompileVarSection(CompilerState& state);
 void CompileDeclaration(CompilerState& state);
-void CompileProcedure(CompilerState& state);
-// Reads the name of a new variable, procedure or constant. `listed` holds the names read
+struct DeclaredBounds {
+    uint8_t Dims = 0;
+    uint16_t Dim1 = 0;
+    uint16_t Dim2 = 0;
+};
+// The bounds a type name requires, read right behind it.
+DeclaredBounds ReadBounds(CompilerState& state, int32_t type);
+// Reads the name of a new variable, parameter or routine. `listed` holds the names read
 // before it in the same declaration, which are not in the table yet.
 std::string GetNewName(CompilerState& state, const std::vector<std::string>& listed = {});
+// A global, or inside a routine a parameter or local of it (`byRef`: a VAR parameter).
+void DeclareVariable(CompilerState& state, const std::string& name, int32_t type,
+                     const DeclaredBounds& bounds, bool byRef);
 void CompileConstSection(CompilerState& state);
 // A constant's name where a variable must stand (an assignment's or READ's target).
 void RefuseConstantTarget(CompilerState& state);
+
+// Procedures and functions.
+// PROCEDURE or FUNCTION: a header, then FORWARD or the locals and the body.
+void CompileProcedure(CompilerState& state);
+// After the main block: a FORWARD routine without its body ends the compilation.
+void RefuseMissingBodies(CompilerState& state);
+// True when the symbol row names a function.
+bool IsFunction(const CompilerState& state, int32_t row);
+// A call, its name read: the arguments, then the call; a function leaves its result in HL.
+void CompileCall(CompilerState& state, int32_t row, int64_t line);
+// A statement that starts with a routine's name, read: a call, or in a function's own body
+// the assignment of its result.
+void CompileRoutineStatement(CompilerState& state, int32_t row, int64_t line);
+// A FOR loop over a parameter or local of a recursive routine keeps its limit in the frame.
+void NoteLoopLimit(CompilerState& state, int32_t variableRow, int32_t limitRow);
+
+// Variables as the code reaches them: a VAR parameter through the address it holds.
+// The operand of a string or an array: its label, or for a VAR parameter "(label)".
+std::string StorageOperand(const SymbolRec& symbol);
+void LoadVariable(CompilerState& state, int32_t row);
+void StoreVariable(CompilerState& state, int32_t row);
 
 }  // namespace velmar

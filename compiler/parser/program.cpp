@@ -19,12 +19,6 @@ namespace {
 constexpr size_t kMaxDeclarationNames = 255;
 const char kMainBlock[] = "Main";  // the main block's symbol
 
-struct Bounds {
-    uint8_t Dims = 0;
-    uint16_t Dim1 = 0;
-    uint16_t Dim2 = 0;
-};
-
 // The bound is read before ExpectToken checks that it is a number.
 uint16_t ReadBound(CompilerState& state) {
     uint16_t value = static_cast<uint16_t>(state.TokenValue);
@@ -32,8 +26,10 @@ uint16_t ReadBound(CompilerState& state) {
     return value;
 }
 
-Bounds ReadBounds(CompilerState& state, int32_t type) {
-    Bounds bounds;
+}  // namespace
+
+DeclaredBounds ReadBounds(CompilerState& state, int32_t type) {
+    DeclaredBounds bounds;
     if (type != tString && type != tArrayWord && type != tArrayByte && type != tArrayString)
         return bounds;
     ExpectToken(state, tkLBracket);
@@ -55,6 +51,8 @@ Bounds ReadBounds(CompilerState& state, int32_t type) {
     return bounds;
 }
 
+namespace {
+
 // STR and digits only: the assembler name would be the label of a string constant.
 bool IsStringConstantLabel(const std::string& name) {
     return name.size() > 4 && name.compare(0, 4, "_STR") == 0 &&
@@ -68,6 +66,12 @@ void CompileBody(CompilerState& state, const std::string& block, uint8_t returnO
     CompileBlock(state);
     EmitOp(state, returnOp);
     KeepStackRoom(state, block);
+}
+
+// Inside a routine a name is new when no parameter or local of it has it, nor the routine.
+bool NameTaken(CompilerState& state, const std::string& name) {
+    if (state.CurrentRoutine < 0) return SymbolIndex(state, name) >= 0;
+    return state.LocalNames.count(name) > 0 || state.Routines[state.CurrentRoutine].Name == name;
 }
 
 void AddDeclarationName(CompilerState& state, std::vector<std::string>& names, std::string name) {
@@ -84,8 +88,20 @@ std::string GetNewName(CompilerState& state, const std::vector<std::string>& lis
     bool repeated = std::any_of(listed.begin(), listed.end(), [&](const std::string& earlier) {
         return earlier.compare(0, kMaxNameLength, name) == 0;  // as the table would store it
     });
-    if (repeated || SymbolIndex(state, name) >= 0) AbortCompile(state, "Duplicate identifier");
+    if (repeated || NameTaken(state, name)) AbortCompile(state, "Duplicate identifier");
     return name;
+}
+
+void DeclareVariable(CompilerState& state, const std::string& name, int32_t type,
+                     const DeclaredBounds& bounds, bool byRef) {
+    if (state.CurrentRoutine < 0) {
+        AddSymbol(state, name, type, 1, bounds.Dims, bounds.Dim1, bounds.Dim2);
+        return;
+    }
+    RoutineRec& routine = state.Routines[state.CurrentRoutine];
+    AddLocalSymbol(state, name, routine.Name + "." + name.substr(1), type, bounds.Dims,
+                   bounds.Dim1, bounds.Dim2, byRef);
+    routine.Frame.push_back(state.SymbolCount() - 1);
 }
 
 void CompileProgram(CompilerState& state) {
@@ -101,7 +117,8 @@ void CompileProgram(CompilerState& state) {
             case tkVar: CompileVarSection(state); break;
             case tkConst: CompileConstSection(state); break;
             case tkSemicolon: ExpectToken(state, tkSemicolon); break;
-            case tkProcedure: CompileProcedure(state); break;
+            case tkProcedure:
+            case tkFunction: CompileProcedure(state); break;
             default: declarations = false; break;
         }
     }
@@ -109,6 +126,7 @@ void CompileProgram(CompilerState& state) {
     AddSymbol(state, kMainBlock, tVoid, 0, 0, 0, 0);
     StartMainBlock(state, kMainBlock, state.ErrorLine);
     CompileBody(state, kMainBlock, opReturnMain);
+    RefuseMissingBodies(state);
     CopyLibrary(state);
     WriteVariableArea(state);
     WriteStringConstants(state);
@@ -133,18 +151,8 @@ void CompileDeclaration(CompilerState& state) {
     ExpectToken(state, tkColon);
     int32_t type = TypeIndex(state, GetName(state));
     if (type < 0) ReportExpected(state, "TYPE");
-    Bounds bounds = ReadBounds(state, type);
-    for (const std::string& declared : names)
-        AddSymbol(state, declared, type, 1, bounds.Dims, bounds.Dim1, bounds.Dim2);
-}
-
-void CompileProcedure(CompilerState& state) {
-    ExpectToken(state, tkProcedure);
-    std::string name = GetNewName(state);
-    ExpectToken(state, tkSemicolon);
-    EmitOp(state, opLabel, 0, name);
-    AddSymbol(state, name, tVoid, 0, 0, 0, 0);
-    CompileBody(state, name, opReturn);
+    DeclaredBounds bounds = ReadBounds(state, type);
+    for (const std::string& declared : names) DeclareVariable(state, declared, type, bounds, false);
 }
 
 }  // namespace velmar

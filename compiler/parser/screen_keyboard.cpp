@@ -37,16 +37,20 @@ void CompileWriteArgument(CompilerState& state) {
 // read again until it is one, and an element's address waits on the stack meanwhile.
 void CompileReadTarget(CompilerState& state) {
     int64_t line = state.ErrorLine;
-    std::string name = "_" + state.TokenText;
-    int32_t row = SymbolIndex(state, name);
-    switch (SymbolType(state, name)) {
+    int32_t row = SymbolIndex(state, "_" + state.TokenText);
+    switch (row < 0 ? -1 : state.Symbols[row].VarType) {
         case tByte:
-            EmitOp(state, opReadNumber, 0, name);
+            if (state.Symbols[row].IsRef) {
+                EmitOp(state, opReadValue);
+                StoreVariable(state, row);
+            } else {
+                EmitOp(state, opReadNumber, 0, state.Symbols[row].Name);
+            }
             ExpectToken(state, tkIdent);
             break;
         case tWord:
             EmitOp(state, opReadValue);
-            EmitOp(state, opStoreVar, 0, name);
+            StoreVariable(state, row);
             ExpectToken(state, tkIdent);
             break;
         case tArrayWord:
@@ -58,7 +62,8 @@ void CompileReadTarget(CompilerState& state) {
                                                                   : opStoreByteIndirect);
             break;
         case tString:
-            EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]), name);
+            EmitOp(state, opReadString, DeclaredCapacity(state.Symbols[row]),
+                   StorageOperand(state.Symbols[row]));
             ExpectToken(state, tkIdent);
             break;
         case tArrayString:

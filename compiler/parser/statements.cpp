@@ -189,8 +189,17 @@ void CompileFor(CompilerState& state) {
     RefuseConstantTarget(state);
     std::string variable = GetName(state);
     ExpectCountingVariable(state, variable);
+    int32_t row = SymbolIndex(state, variable);
+    if (row >= 0) {
+        // A VAR parameter's loop would count through its address.
+        if (state.Symbols[row].IsRef) AbortCompile(state, "Uncompatible type");
+        variable = state.Symbols[row].Name;
+    }
     std::string limit = "Lim" + variable;
-    if (SymbolIndex(state, limit) < 0) AddSymbol(state, limit, tWord, 1, 0, 0, 0);
+    if (SymbolIndex(state, limit) < 0) {
+        AddSymbol(state, limit, tWord, 1, 0, 0, 0);
+        NoteLoopLimit(state, row, state.SymbolCount() - 1);
+    }
     ExpectToken(state, tkAssign);
     CompileExpression(state);
     EmitOp(state, opStoreVar, 0, variable);

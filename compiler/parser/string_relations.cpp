@@ -32,7 +32,7 @@ std::string ReadElementOperand(CompilerState& state, const std::string& array) {
 std::string ReadRightStringOperand(CompilerState& state) {
     if (state.Token == tkString) return ReadStringLiteral(state);
     int32_t type = CurrentNameType(state);
-    if (type == tString) return GetName(state);
+    if (type == tString) return StorageOperand(state.Symbols[SymbolIndex(state, GetName(state))]);
     if (type != tArrayString) AbortCompile(state, kUncompatible);
     std::string array = GetName(state);
     if (state.Token != tkLBracket) AbortCompile(state, kUncompatible);
@@ -62,12 +62,13 @@ void CompileStringRelationOrFactor(CompilerState& state) {
     } else {
         bool isString = CurrentNameType(state) == tString;
         std::string name = GetName(state);
+        int32_t row = SymbolIndex(state, name);
         if (!isString && state.Token == tkLBracket) {
             left = ReadElementOperand(state, name);
         } else if (isString && IsRelOp(state.Token)) {
-            left = name;
+            left = StorageOperand(state.Symbols[row]);
         } else {
-            EmitOp(state, opLoadVar, 0, name);  // the number it always was
+            LoadVariable(state, row);  // the number it always was
             return;
         }
     }
@@ -77,9 +78,9 @@ void CompileStringRelationOrFactor(CompilerState& state) {
 
 void CompileFactorRefusingStrings(CompilerState& state) {
     if (CurrentNameType(state) != tArrayString) AbortCompile(state, kUncompatible);
-    std::string array = GetName(state);
+    int32_t row = SymbolIndex(state, GetName(state));
     if (state.Token == tkLBracket) AbortCompile(state, kUncompatible);
-    EmitOp(state, opLoadVar, 0, array);
+    LoadVariable(state, row);
 }
 
 }  // namespace velmar

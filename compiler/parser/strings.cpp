@@ -26,11 +26,11 @@ void SetStringTarget(CompilerState& state, const std::string& target, uint8_t ca
 
 // Appends `source` to StringTarget, or notes it while a STRING assignment's code is held.
 void AppendOperand(CompilerState& state, const std::string& source) {
-    if (!state.HeldCode) {
+    if (state.HeldCodes.empty() || state.HeldCodes.back().Direct) {
         EmitOp(state, opAppendString, state.StringCapacity, source);
         return;
     }
-    HeldStringCode& held = *state.HeldCode;
+    HeldStringCode& held = state.HeldCodes.back();
     held.Operands.emplace_back(std::move(held.Pending), source);
     held.Pending.clear();
 }
@@ -84,24 +84,30 @@ bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
     });
 }
 
+}  // namespace
+
 // The operands are appended to the target, cleared first; when the target is among them,
 // or when a checked index may stop the program half-way, they are built in string_temp,
-// which is then copied to the target.
-void CompileStringAssignment(CompilerState& state, const std::string& name, int32_t row) {
+// which is then copied to the target. A VAR parameter, as the target or an operand, may be
+// any string, so the target is then built in string_temp too.
+void CompileStringInto(CompilerState& state, int32_t row) {
+    const std::string name = StorageOperand(state.Symbols[row]);
+    bool refTarget = state.Symbols[row].IsRef;
     uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
-    ExpectToken(state, tkAssign);
-    state.HeldCode.emplace();
+    state.HeldCodes.emplace_back();
     CompileStringExpression(state);
-    HeldStringCode held = std::move(*state.HeldCode);
-    state.HeldCode.reset();
+    HeldStringCode held = std::move(state.HeldCodes.back());
+    state.HeldCodes.pop_back();
+    bool aliased = refTarget || held.RefOperand;
     const auto indexed = [](const auto& operand) { return !operand.first.empty(); };
     const auto isTarget = [&](const auto& operand) { return operand.second == name; };
     const auto& operands = held.Operands;
     bool plainOrder = IndexReadsTarget(held, name);
     bool stopsHalfWay =
         state.Checks && !plainOrder && std::any_of(operands.begin(), operands.end(), indexed);
-    bool inPlace = !stopsHalfWay && !plainOrder && AppendsInPlace(state, held, name);
-    bool viaTemp = stopsHalfWay || (!inPlace && std::any_of(operands.begin(), operands.end(), isTarget));
+    bool inPlace = !stopsHalfWay && !plainOrder && !aliased && AppendsInPlace(state, held, name);
+    bool viaTemp = stopsHalfWay || aliased ||
+                   (!inPlace && std::any_of(operands.begin(), operands.end(), isTarget));
     std::string buffer = viaTemp ? kStringTemp : name;
     if (!inPlace) EmitOp(state, opClearString, 0, buffer);
     SetStringTarget(state, buffer, viaTemp ? kStringTempCapacity : capacity);
@@ -111,6 +117,8 @@ void CompileStringAssignment(CompilerState& state, const std::string& name, int3
     }
     if (viaTemp) CopyStringTemp(state, name, capacity);
 }
+
+namespace {
 
 // The element addressed (or, without an index, the one addressed last) is replaced: its
 // address waits on the stack while the operands, which may address elements too, are built
@@ -141,12 +149,20 @@ uint8_t DeclaredCapacity(const SymbolRec& symbol) {
 }
 
 void CompileStringInTemp(CompilerState& state, const std::string& literalRead) {
+    // Inside a held assignment (a call's argument in an index) these appends are no operands
+    // of it: they are written as they come, and their lines go to it whole.
+    bool inHeld = !state.HeldCodes.empty();
+    if (inHeld) state.HeldCodes.emplace_back().Direct = true;
     EmitOp(state, opClearString, 0, kStringTemp);
     SetStringTarget(state, kStringTemp, kStringTempCapacity);
     if (literalRead.empty()) CompileStringFactor(state);
     else AppendLiteral(state, literalRead);
     CompileFurtherStringOperands(state);
     MarkLibrarySection(state, libPutStringTemp);
+    if (!inHeld) return;
+    std::vector<KeptLine> lines = std::move(state.HeldCodes.back().Pending);
+    state.HeldCodes.pop_back();
+    WriteCodeLines(state, lines);
 }
 
 std::string ReadStringLiteral(CompilerState& state) {
@@ -164,8 +180,10 @@ void CompileStringFactor(CompilerState& state) {
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     int32_t type = row < 0 ? -1 : state.Symbols[row].VarType;
+    if (row >= 0 && state.Symbols[row].IsRef && !state.HeldCodes.empty())
+        state.HeldCodes.back().RefOperand = true;
     if (type == tString) {
-        AppendOperand(state, name);
+        AppendOperand(state, StorageOperand(state.Symbols[row]));
     } else if (type == tArrayString) {
         if (state.Token == tkLBracket) CompileStringElementAddress(state, row);
         MarkLibrarySection(state, libPutAddrArrayString);
@@ -187,18 +205,18 @@ void CompileAssignment(CompilerState& state) {
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     if (row < 0) ReportUndeclared(state, name);
+    if (state.Symbols[row].Routine >= 0) return CompileRoutineStatement(state, row, line);
     switch (state.Symbols[row].VarType) {
         case tWord:
         case tByte:
         case tLong:
             ExpectToken(state, tkAssign);
             CompileExpression(state);
-            EmitOp(state, opStoreVar, 0, name);
+            StoreVariable(state, row);
             break;
-        case tString: CompileStringAssignment(state, name, row); break;
-        case tVoid:
-            CheckStackBeforeCall(state, name, line);
-            EmitOp(state, opCall, 0, name);
+        case tString:
+            ExpectToken(state, tkAssign);
+            CompileStringInto(state, row);
             break;
         case tArrayWord:
         case tArrayByte: CompileArrayAssignment(state, row); break;

@@ -88,7 +88,9 @@ void ReplaceNamedConstant(Scanner& scanner) {
 }
 
 void ScanWord(Scanner& scanner) {
+    scanner.WordAsWritten.clear();
     while (IsLetter(scanner.Look) || IsDigit(scanner.Look) || scanner.Look == '_') {
+        if (scanner.WordAsWritten.size() < Scanner::kWordAsWrittenKept) scanner.WordAsWritten += scanner.Look;
         scanner.TokenText += UpperCase(scanner.Look);
         ReadNextChar(scanner);
     }

@@ -22,6 +22,9 @@ struct Scanner : SourceReader {
     using SourceReader::SourceReader;
 
     std::string TokenText;
+    // The last word read, in its own letter case: its first kWordAsWrittenKept characters.
+    std::string WordAsWritten;
+    static constexpr size_t kWordAsWrittenKept = 255;
     uint8_t Token = 0;
     int32_t TokenValue = 0;
     // The name GetName took last: where it stood, its length and its first characters.

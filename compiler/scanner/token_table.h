@@ -20,6 +20,7 @@ enum TokenCode : uint8_t {
     tkGotoxy, tkClrscr, tkColor, tkBorder, tkPause, tkWindow, tkEnd,
     tkAsm,
     tkAnd, tkOr, tkNot, tkCase, tkOf, tkDownto, tkConst, tkBreak, tkContinue, tkRange,
+    tkForward,
 };
 
 // The texts of the codes from tkProgram on; the first four codes have no text.
@@ -34,9 +35,10 @@ inline constexpr const char* TokenTable[] = {
     "GOTOXY", "CLRSCR", "COLOR", "BORDER", "PAUSE", "WINDOW", "END",
     "ASM",
     "AND", "OR", "NOT", "CASE", "OF", "DOWNTO", "CONST", "BREAK", "CONTINUE", "..",
+    "FORWARD",
 };
 constexpr int kTokenCount = static_cast<int>(std::size(TokenTable));
-static_assert(kTokenCount == tkRange + 1, "a text for every token code");
+static_assert(kTokenCount == tkForward + 1, "a text for every token code");
 
 // Finds a row of a token table by its text: rows are grouped by length and first character,
 // so a lookup compares the text with the few rows of its group. It holds any table whose rows

@@ -15,7 +15,27 @@ void AddSymbol(SymbolTables& tables, const std::string& name, int32_t varType, u
     tables.LastSymbolRow.Add(tables.Symbols, tables.SymbolCount() - 1);
 }
 
+void AddLocalSymbol(SymbolTables& tables, const std::string& sourceName,
+                    const std::string& storageName, int32_t varType, uint8_t dims, uint16_t dim1,
+                    uint16_t dim2, uint8_t isRef) {
+    tables.Symbols.push_back({storageName, varType, 1, dims, dim1, dim2, isRef});
+    int32_t row = tables.SymbolCount() - 1;
+    tables.LastSymbolRow.Add(tables.Symbols, row);
+    AddLocalName(tables, sourceName, row);
+}
+
+void AddLocalName(SymbolTables& tables, const std::string& sourceName, int32_t row) {
+    // As for a global, a name longer than the table holds is never found.
+    if (sourceName.size() <= kMaxNameLength) tables.LocalNames[sourceName] = row;
+}
+
+void CloseLocalScope(SymbolTables& tables) { tables.LocalNames.clear(); }
+
 int32_t SymbolIndex(const SymbolTables& tables, const std::string& name) {
+    if (!tables.LocalNames.empty()) {
+        auto local = tables.LocalNames.find(name);
+        if (local != tables.LocalNames.end()) return local->second;
+    }
     return tables.LastSymbolRow.Find(tables.Symbols, name);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/reader/source_reader.h"
@@ -25,6 +26,9 @@ struct SymbolRec {
     uint8_t Dims = 0;
     uint16_t Dim1 = 0;
     uint16_t Dim2 = 0;
+    // A VAR parameter: its storage is one word, the address of the variable it stands for.
+    uint8_t IsRef = 0;
+    int32_t Routine = -1;  // of a procedure or function: its row in the parser's routines
 };
 
 struct TypeRec {
@@ -46,6 +50,9 @@ struct SymbolTables {
     std::array<TypeRec, 8> Types = PredefinedTypes;
     int32_t TypeCount = 8;
     StringConstPool StringConsts;
+    // Inside a procedure: its parameters' and locals' source names (as GetName gives them),
+    // each with its row; they hide every other row of the same name.
+    std::unordered_map<std::string, int32_t> LocalNames;
 
     int32_t SymbolCount() const { return static_cast<int32_t>(Symbols.size()); }
     int32_t StringCount() const { return StringConsts.Count(); }
@@ -53,6 +60,14 @@ struct SymbolTables {
 
 void AddSymbol(SymbolTables& tables, const std::string& name, int32_t varType, uint8_t isVar,
                uint8_t dims, uint16_t dim1, uint16_t dim2);
+// A parameter or local of the procedure being compiled: its row is named `storageName`, which
+// no source name can be, and `sourceName` finds it until the procedure ends (CloseLocalScope).
+void AddLocalSymbol(SymbolTables& tables, const std::string& sourceName,
+                    const std::string& storageName, int32_t varType, uint8_t dims, uint16_t dim1,
+                    uint16_t dim2, uint8_t isRef);
+// Makes `sourceName` find `row` again, for the body of a routine declared FORWARD.
+void AddLocalName(SymbolTables& tables, const std::string& sourceName, int32_t row);
+void CloseLocalScope(SymbolTables& tables);
 int32_t SymbolIndex(const SymbolTables& tables, const std::string& name);  // -1 when absent
 int32_t SymbolType(const SymbolTables& tables, const std::string& name);   // -1 when absent
 int32_t SymbolTypeOrFail(const SymbolTables& tables, const std::string& name);

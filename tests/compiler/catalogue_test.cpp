@@ -18,7 +18,8 @@ struct LineEffect {
 RegisterSet RegisterNamed(const std::string& operand) {
     static const std::pair<const char*, RegisterSet> kNames[] = {
         {"a", kRegA}, {"b", kRegB}, {"c", kRegC}, {"d", kRegD}, {"e", kRegE}, {"h", kRegH},
-        {"l", kRegL}, {"bc", kRegBC}, {"de", kRegDE}, {"hl", kRegHL}, {"sp", kStack}};
+        {"l", kRegL}, {"af", kRegA | kFlags}, {"bc", kRegBC}, {"de", kRegDE}, {"hl", kRegHL},
+        {"sp", kStack}};
     for (const auto& [name, bits] : kNames)
         if (operand == name) return bits;
     return 0;

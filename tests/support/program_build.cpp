@@ -101,8 +101,29 @@ ProgramOutcome RunBuilt(const BuiltProgram& program, const zxrun::MachineState& 
                                          tape::FindSymbol(program.assembly.symbols, "font64"));
     const auto& memory = outcome.run.memory;
     outcome.variables.assign(memory.begin() + program.variablesStart, memory.begin() + program.variablesEnd);
+    outcome.symbols = program.assembly.symbols;
     return outcome;
 }
+
+namespace {
+
+uint16_t WordAt(const std::string& bytes, size_t at) {
+    return static_cast<uint16_t>(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+}
+
+// The word at `at` is the address of one label in each outcome's build.
+bool SameLabelAddress(const ProgramOutcome& expected, const ProgramOutcome& actual, size_t at) {
+    if (at + 1 >= actual.variables.size()) return false;
+    uint16_t was = WordAt(expected.variables, at), is = WordAt(actual.variables, at);
+    for (const auto& [name, address] : actual.symbols) {
+        if (address != is) continue;
+        auto other = expected.symbols.find(name);
+        if (other != expected.symbols.end() && other->second == was) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string OutcomeDifferences(const ProgramOutcome& expected, const ProgramOutcome& actual,
                                const tape::Symbols& symbols) {
@@ -131,11 +152,17 @@ std::string OutcomeDifferences(const ProgramOutcome& expected, const ProgramOutc
         return out.str();
     }
     const uint16_t start = tape::FindSymbol(symbols, kVariablesLabel).value_or(0);
-    for (size_t at = 0; at < actual.variables.size(); ++at)
-        if (expected.variables[at] != actual.variables[at])
-            out << VariableAt(symbols, start + at) << " (byte at " << start + at << "): "
+    for (size_t at = 0; at < actual.variables.size(); ++at) {
+        if (expected.variables[at] == actual.variables[at]) continue;
+        if (SameLabelAddress(expected, actual, at)) {
+            ++at;
+            continue;
+        }
+        if (at > 0 && SameLabelAddress(expected, actual, at - 1)) continue;
+        out << VariableAt(symbols, start + at) << " (byte at " << start + at << "): "
                 << int(uint8_t(actual.variables[at])) << ", not " << int(uint8_t(expected.variables[at]))
                 << "\n";
+    }
     return out.str();
 }
 

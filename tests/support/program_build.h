@@ -38,13 +38,16 @@ struct ProgramOutcome {
     zxrun::RunResult run;
     zxrun::ScreenCodes screen{};
     std::string variables;  // the bytes of the variable area
+    tape::Symbols symbols;  // of the build that ran
 };
 
 ProgramOutcome RunBuilt(const BuiltProgram& program, const zxrun::MachineState& booted,
                         const zxrun::RunOptions& options);
 
 // One line per difference in return, border, broken rules, screen rows and variable bytes
-// (named by the variable they fall in); "" when the two agree. Time is no difference.
+// (named by the variable they fall in); "" when the two agree. Time is no difference, nor is
+// an address that moves with the code: a word that is the same label's address in each build
+// (a VAR parameter's).
 std::string OutcomeDifferences(const ProgramOutcome& expected, const ProgramOutcome& actual,
                                const tape::Symbols& symbols);
 
