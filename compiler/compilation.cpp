@@ -48,11 +48,12 @@ void Translate(CompilationFiles& files, const CompileRequest& request,
                const std::string& outputFileName) {
     OpenFiles(files, request, outputFileName);
 
-    OutputWriter writer(files.OutputFile);
+    OutputWriter writer(files.OutputFile, request.sourceLabels);
     CodeOptimiser optimiser(&writer);
     CompilerState state(files, request.optimise ? static_cast<OutputStage&>(optimiser) : writer);
     state.Optimise = request.optimise;
     state.Checks = request.checks;
+    state.SourceLines = request.sourceLabels;
     EmitLine(state, "org   23900");
     EmitLine(state, "jp    MAIN");
     try {

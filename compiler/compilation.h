@@ -14,6 +14,7 @@ struct CompileRequest {
     std::string fallbackLibraryPath;
     bool optimise = false;  // -O: rewrite the generated code for speed
     bool checks = false;    // --checks: check indexes and the stack at run time
+    bool sourceLabels = false;  // -g: a label before the code of each source line
     std::string outputFileName = "";  // empty for sourceFileName + ".asm"
     std::string libraryPath = "";     // the only library to use; empty to search as above
     std::string listingFileName = "error.prg";

@@ -12,10 +12,12 @@ CodeGenerator::CodeGenerator(OutputStage& output, SymbolTables& tables,
 }
 
 void WriteCodeLine(CodeGenerator& code, const OutputLine& line) {
-    if (code.NextTags) {
+    // A line held and written again keeps the source line it was made for.
+    if (code.NextTags || (code.SourceLines && line.SourceLine == 0 && code.SourceLine != 0)) {
         OutputLine tagged = line;
         tagged.Tags |= code.NextTags;
         code.NextTags = 0;
+        if (code.SourceLines && tagged.SourceLine == 0) tagged.SourceLine = code.SourceLine;
         return WriteCodeLine(code, tagged);
     }
     if (!code.HeldCodes.empty())

@@ -70,6 +70,9 @@ struct CodeGenerator {
 
     std::string LineText;  // the text of the line being written, its buffer kept from line to line
     LineTags NextTags = 0;  // for the next code line written
+    // -g: every code line carries SourceLine, the line of the statement being compiled.
+    bool SourceLines = false;
+    int64_t SourceLine = 0;
 };
 
 // Code lines go to the innermost held STRING assignment, else to a held condition, else to

@@ -52,6 +52,9 @@ struct OutputLine {
     // (split_template.h), by which a stage may keep what it works out from the text.
     uint16_t FixedForm = kNoFixedForm;
     LineTags Tags = 0;
+    // With -g, the source line of the statement that wrote the line; 0 for none. A stage
+    // that keeps a line keeps it; a line a stage makes has none.
+    int64_t SourceLine = 0;
 };
 
 // A line kept beyond the call that gave it, its text copied.
@@ -83,16 +86,25 @@ protected:
     OutputStage* next_;
 };
 
-// The last stage: writes every line, followed by CR LF, to the output file.
+// The last stage: writes every line, followed by CR LF, to the output file. With source
+// labels (-g), a code line whose source line is not the one before it is preceded by the
+// label line "LineN_K" (N the source line, K counting these labels from 0), and the library
+// by "LinesEnd". Labels alone change no byte of the code.
 class OutputWriter : public OutputStage {
 public:
-    explicit OutputWriter(ByteWriter& file) : OutputStage(nullptr), file_(file) {}
+    explicit OutputWriter(ByteWriter& file, bool sourceLabels = false)
+        : OutputStage(nullptr), file_(file), sourceLabels_(sourceLabels) {}
     void Line(const OutputLine& line) override;
-    void LibraryBegins() override {}
+    void LibraryBegins() override;
     void End() override {}
 
 private:
+    void WriteLine(std::string_view text);
+
     ByteWriter& file_;
+    bool sourceLabels_;
+    int64_t lastSourceLine_ = 0;
+    uint32_t sourceLabelCount_ = 0;
 };
 
 }  // namespace velmar

@@ -45,6 +45,9 @@ struct AsmLine {
     mutable bool UseKnown = false;
     mutable bool EndsRun = false;
     mutable RegisterSet Reads = 0, Writes = 0;
+    // -g: the source line of the statement that wrote the line, passed on with it (a line
+    // a rule makes has none, 0). It fills what the line's alignment leaves free.
+    uint32_t SourceLine = 0;
 
     // An instruction's operands, without blanks ("hl,(_I)"), a label's name, or the whole
     // of any other line.

@@ -67,6 +67,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
         Flush(false);
         AsmLine kept(line);
         kept.Barrier = true;
+        kept.SourceLine = static_cast<uint32_t>(output.SourceLine);
         Pass(std::move(kept));
         return;
     }
@@ -77,6 +78,7 @@ void CodeOptimiser::Line(const OutputLine& output) {
     bool endsRun = (line.Mnemonic == MnemonicId::Jp || line.Mnemonic == MnemonicId::Ret) &&
                    UseOf(line).EndsRun;
     run_.push_back(line);
+    run_.back().SourceLine = static_cast<uint32_t>(output.SourceLine);
     if (endsRun) Flush(true);
     else if (run_.size() >= kLongestRun) Flush(false);
 }
@@ -142,12 +144,18 @@ void CodeOptimiser::FollowLimit(const AsmLine& line) {
     else loadedNumber_.clear();
 }
 
+void CodeOptimiser::PassOn(const AsmLine& line) {
+    OutputLine output{line.Text};
+    output.SourceLine = line.SourceLine;
+    next_->Line(output);
+}
+
 void CodeOptimiser::Pass(AsmLine&& line) {
     // Of the instructions only a load tells of the limit.
     if (line.Kind != LineKind::Instruction || line.Mnemonic == MnemonicId::Ld) FollowLimit(line);
     else loadedNumber_.clear();
     if (openLoops_.empty()) {
-        next_->Line({line.Text});
+        PassOn(line);
         return;
     }
     held_.push_back(std::move(line));

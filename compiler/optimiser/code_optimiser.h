@@ -29,6 +29,7 @@ public:
 private:
     void Flush(bool endsRun);
     void Pass(AsmLine&& line);  // on to the next stage, or held while a loop is open
+    void PassOn(const AsmLine& line);  // to the next stage
     void CloseLoop();
     void ReleaseHeld();
     void FollowLimit(const AsmLine& line);

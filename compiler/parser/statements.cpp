@@ -52,6 +52,10 @@ void CompileStatementsUntil(CompilerState& state, uint8_t closing) {
 
 void CompileStatement(CompilerState& state) {
     NestingGuard guard(state);
+    // The statement's code belongs to the line it starts on; what its enclosing statement
+    // writes after it (a loop's jump back) to that statement's.
+    const int64_t enclosingLine = state.SourceLine;
+    state.SourceLine = state.ErrorLine;
     switch (state.Token) {
         case tkBegin: CompileBlock(state); break;
         case tkWhile: CompileWhile(state); break;
@@ -75,6 +79,7 @@ void CompileStatement(CompilerState& state) {
             if (!CompileStandardCall(state, StandardKind::Procedure)) CompileAssignment(state);
             break;
     }
+    state.SourceLine = enclosingLine;
 }
 
 void CompileBlock(CompilerState& state) {

@@ -19,7 +19,7 @@ namespace {
 
 const char kProgram[] = "velmarc";
 const char kUsageLine[] =
-    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [--tap] [-o FILE]\n"
+    "usage: velmarc [-h | --help | --version] [-O] [-C | --checks] [-g] [--tap] [-o FILE]\n"
     "               [--lib PATH] [--listing FILE] [--] FILE.prg";
 
 const char kHelp[] =
@@ -44,6 +44,9 @@ const char kHelp[] =
     "window, turns the border red and returns to BASIC, before anything is overwritten.\n"
     "Each checked index costs 49 T-states, each call 52, and the code grows by up to 16%\n"
     "(by the printing routines in a program that prints nothing).\n"
+    "-g puts a label LineN_K before the code of source line N (K counts them from 0) and\n"
+    "LinesEnd after the program's code, for zxrun and debuggers; the code stays byte for byte\n"
+    "the same.\n"
     "-- ends the options, for a FILE.prg that begins with a dash.\n"
     "\nexit codes:\n"
     "  0  compiled\n"
@@ -149,6 +152,7 @@ Invocation ParseArguments(int argc, char** argv) {
         else if (option == "--tap" && !inline_) invocation.withTape = true;
         else if ((option == "-O" || option == "--optimise") && !inline_) request.optimise = true;
         else if ((option == "-C" || option == "--checks") && !inline_) request.checks = true;
+        else if (option == "-g" && !inline_) request.sourceLabels = true;
         else if (option == "-o") output = OptionValue(option, inline_, argc, argv, next);
         else if (option == "--lib") request.libraryPath = OptionValue(option, inline_, argc, argv, next);
         else if (option == "--listing") request.listingFileName = OptionValue(option, inline_, argc, argv, next);

@@ -104,18 +104,19 @@ TEST_F(TapeCli, TapesThatDoNotLoad) {
               (ProcessResult{3, "", "zxrun: the tape image ends inside a block\n"}));
 }
 
-// Programs compiled by velmarc, in a folder of their own, whose timed pauses would use up
-// keys typed as soon as the program reads the keyboard.
-class KeyWaits : public testing::Test {
+// Programs compiled by velmarc in a folder of their own, then run by zxrun.
+class CompiledPrograms : public testing::Test {
 protected:
-    // Compiles the source into NAME.prg.asm and runs zxrun on it with the keys.
-    ProcessResult Run(const std::string& name, const std::string& keys) {
+    // Compiles NAME.prg with the options (once) and runs zxrun on NAME.prg.asm with the keys.
+    ProcessResult Run(const std::string& name, const std::string& keys,
+                      std::vector<std::string> options = {}, const std::string& seconds = "10") {
         std::filesystem::copy_file(LIBRARY_PATH, "libasm.lib", std::filesystem::copy_options::skip_existing);
         const std::string asmFile = name + ".prg.asm";
         if (!std::filesystem::exists(asmFile)) {
-            EXPECT_EQ(velmar_test::RunProcess(VELMARC_PATH, {name + ".prg"}).exitCode, 0);
+            options.push_back(name + ".prg");
+            EXPECT_EQ(velmar_test::RunProcess(VELMARC_PATH, options).exitCode, 0);
         }
-        return velmar_test::RunProcess(ZXRUN_PATH, {"--keys", keys, "--seconds", "10", asmFile});
+        return velmar_test::RunProcess(ZXRUN_PATH, {"--keys", keys, "--seconds", seconds, asmFile});
     }
     static std::string LastLine(const std::string& out) {
         size_t end = out.rfind('\n'), start = out.rfind('\n', end - 1);
@@ -124,6 +125,8 @@ protected:
 
     velmar_test::TempFolder folder_;
 };
+
+using KeyWaits = CompiledPrograms;
 
 // window_demo prints 30 lines with a PAUSE(10) after each, then waits for a key with PAUSE(0).
 TEST_F(KeyWaits, WindowDemoEndsOnlyWhenTheKeyComesAfterItsTimedPauses) {
@@ -163,6 +166,24 @@ TEST_F(KeyWaits, ReadmeSampleIsWhatZxrunPrints) {
     const std::string head = readme.substr(start, gap - start), tail = readme.substr(gap + 6, end - gap - 6);
     EXPECT_EQ(out.substr(0, head.size()), head);
     EXPECT_TRUE(EndsWith(out, tail)) << out;
+}
+
+TEST_F(CompiledPrograms, NameTheSourceLineWhereTheyStop) {
+    tape::WriteFileBytes("hang.prg", "VAR I: WORD;\r\nBEGIN\r\n  I := 1;\r\n  WHILE I > 0 DO\r\n  BEGIN\r\n"
+                                     "    I := I + 1;\r\n    IF I = 0 THEN I := 1\r\n  END\r\nEND.\r\n");
+    std::filesystem::copy_file("hang.prg", "plain.prg");
+    tape::WriteFileBytes("reader.prg", "VAR S: STRING[5];\r\nBEGIN\r\n  WRITE(1);\r\n  READLN(S)\r\nEND.\r\n");
+    tape::WriteFileBytes("checked.prg", "VAR A: ARRAYWORD[3]; I: WORD;\r\nBEGIN\r\n  I := 4;\r\n"
+                                        "  A[I] := 1\r\nEND.\r\n");
+    EXPECT_EQ(LastLine(Run("hang", "", {"-g"}, "1").out), "stopped in source line 6");
+    EXPECT_EQ(LastLine(Run("plain", "", {}, "1").out), "still running after 1 s (50 frames), border 7")
+        << "no line without velmarc -g";
+    EXPECT_EQ(LastLine(Run("reader", "", {"-g", "-O"}, "1").out),
+              "stopped in the library, called from source line 4");
+    // A checked build says its line itself, -g or not.
+    ProcessResult run = Run("checked", "", {"--checks"});
+    EXPECT_EQ(LastLine(run.out), "checked stop in source line 4");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST(Cli, SourceIsToBeCompiledFirst) {

@@ -10,6 +10,8 @@ const char* const kUsage =
     "Assembles a program made for address 23900, runs it on an emulated ZX Spectrum 48K\n"
     "as RANDOMIZE USR 23900 would, and shows the screen it leaves. A tape is loaded with\n"
     "LOAD \"\" through the ROM's loader instead; the labels come from FILE.prg.asm beside it.\n"
+    "A program still running at the time limit is named by its source line when it was\n"
+    "compiled with velmarc -g; a --checks build's failed check always is.\n"
     "\n"
     "Options:\n"
     "  --keys TEXT    type these keys, each once the program reads the keyboard:\n"

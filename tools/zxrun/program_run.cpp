@@ -65,13 +65,15 @@ RunResult RunCalledProgram(Machine& machine, const RunOptions& options) {
     const uint16_t stackAtCall = machine.Register(regSP);
     const uint16_t returnAddress = ReadWord(machine.Ram(), stackAtCall);
     const uint16_t calculatorHl = machine.Register(regHL_);
-    const Machine::StopCondition returned = [=](const Machine& m) {
-        return m.Register(regPC) == returnAddress && m.Register(regSP) == uint16_t(stackAtCall + 2);
+    RunResult result;
+    const Machine::StopCondition returned = [&, returnAddress, stackAtCall](const Machine& m) {
+        const uint16_t pc = m.Register(regPC);
+        if (options.checkedStop && pc == *options.checkedStop) result.checkedStopLine = m.Register(regHL);
+        return pc == returnAddress && m.Register(regSP) == uint16_t(stackAtCall + 2);
     };
     machine.TakeKeyboardPoll();  // what read the keyboard before the call asked for no key
     machine.WatchKeyWaits(options.keyWaits);
     KeyTypist typist(options.keys);
-    RunResult result;
     result.stackAtCall = stackAtCall;
     while (!result.returned && machine.TStates() - start < options.frameLimit * kFrameTStates) {
         result.returned = machine.RunFrame(returned);
@@ -82,6 +84,8 @@ RunResult RunCalledProgram(Machine& machine, const RunOptions& options) {
     result.border = machine.Border();
     result.keysLeft = typist.KeysLeft();
     result.memory = machine.Ram();
+    result.pc = machine.Register(regPC);
+    result.sp = machine.Register(regSP);
     return result;
 }
 

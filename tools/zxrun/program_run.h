@@ -5,6 +5,7 @@
 #include "tools/zxrun/keyboard.h"
 #include "tools/zxrun/machine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct RunOptions {
     std::vector<KeyStep> keys;  // typed in order, each key once the program polls the keyboard
     uint64_t frameLimit = 50 * kFramesPerSecond;
     Machine::KeyWaitTest keyWaits = nullptr;  // where the program waits for a key, for <WAITKEY>
+    std::optional<uint16_t> checkedStop{};  // the library's ck_stop, where a failed check goes
 };
 
 struct RunResult {
@@ -30,6 +32,9 @@ struct RunResult {
     // screen's attribute (BORDCR) as a border of 0..7 leaves it. One line each.
     std::vector<std::string> brokenRules;
     Memory memory{};
+    uint16_t pc = 0, sp = 0;  // where the run ended
+    // A --checks build's failed check: the source line it names (modulo 65536), in HL at ck_stop.
+    std::optional<uint16_t> checkedStopLine;
 
     uint64_t Frames() const { return tStates / kFrameTStates; }
 };

@@ -9,6 +9,7 @@
 #include "tools/zxrun/program_run.h"
 #include "tools/zxrun/rom_boot.h"
 #include "tools/zxrun/screen_text.h"
+#include "tools/zxrun/source_lines.h"
 #include "tools/zxrun/tape_run.h"
 
 #include <cstdio>
@@ -40,6 +41,20 @@ void PrintAttributes(const Memory& memory) {
         std::printf("\n");
     }
     std::fflush(stdout);
+}
+
+// Where the program stood: the source line of a checked stop, and with velmarc -g's labels
+// the line it was running when its time was up.
+void PrintSourceLine(const RunResult& result, const SourceLines& lines) {
+    if (result.checkedStopLine) {
+        std::cout << "checked stop in source line " << *result.checkedStopLine << "\n";
+        return;
+    }
+    if (result.returned) return;
+    if (std::optional<SourceLines::Place> place = lines.PlaceOf(result.pc, result.sp, result.memory))
+        std::cout << (place->inCalledCode ? "stopped in the library, called from source line "
+                                          : "stopped in source line ")
+                  << place->line << "\n";
 }
 
 void PrintStatus(const RunResult& result, const CliOptions& options, size_t keyCount) {
@@ -104,7 +119,7 @@ int Run(const CliOptions& options, const std::vector<KeyStep>& keys) {
     RunResult result;
     try {
         RunOptions run{keys, static_cast<uint64_t>(options.seconds * kFramesPerSecond),
-                       KeyWaitTest(assembly.symbols)};
+                       KeyWaitTest(assembly.symbols), FindSymbol(assembly.symbols, "ck_stop")};
         MachineState booted = BootRom(options.romFile);
         if (fromTape) taped = LoadAndRunTape(booted, tape::ReadFileBytes(options.programFile), run);
         result = fromTape ? taped.run : RunProgram(booted, assembly.code, run);
@@ -116,6 +131,7 @@ int Run(const CliOptions& options, const std::vector<KeyStep>& keys) {
     if (options.showAttributes) PrintAttributes(result.memory);
     if (fromTape) PrintTapeStatus(taped, result, options, CountKeys(keys));
     else PrintStatus(result, options, CountKeys(keys));
+    if (!fromTape || taped.called) PrintSourceLine(result, SourceLines(assembly.symbols));
     PrintVariables(result, options, assembly.symbols);
     if (!options.pngFile.empty()) WriteScreenPng(options.pngFile, result.memory, result.border);
     if (fromTape && !taped.called) return kExitNotLoaded;
