@@ -116,6 +116,25 @@ BenchCase ScrollCase(const char* inputs, const std::string& window, int bottomRo
             1, 2, budget, true};
 }
 
+// A pixel routine as the program calls it: X popped into DE, Y in HL.
+BenchCase PixelCase(const char* routine, const char* inputs, const std::string& call, int y = 50) {
+    return {routine, inputs,
+            {"        ld   hl," + std::to_string(y) + "\n",
+             "        ld   de,100\n        call " + call + "\n", ""},
+            1, 8, 250};
+}
+
+// LINE(x1, y1, x2, y2) with its arguments pushed, per pixel along the longer axis.
+BenchCase LineCase(const char* inputs, int x1, int y1, int x2, int y2, int pixels,
+                   std::optional<int> budget = 120) {
+    std::string pushes;
+    for (int value : {x1, y1, x2})
+        pushes += "        ld   hl," + std::to_string(value) + "\n        push hl\n";
+    return {"LINE, per pixel", inputs,
+            {"", pushes + "        ld   hl," + std::to_string(y2) + "\n        call draw_line\n", ""},
+            pixels, 2, budget};
+}
+
 std::vector<BenchCase> Cases() {
     const char* const mul = "        call mul\n";
     const char* const div = "        call div\n";
@@ -160,6 +179,19 @@ std::vector<BenchCase> Cases() {
         CompareCase("two empty strings", "", "", 1, 200),
         CompareCase("the left longer, its first code greater", "BANANA", "APPLE", 1, 200),
         CompareCase("the left shorter, its first code less", "APPLE", "BANANA", 1, 200),
+        {"INKEY", "no key held", {"", "        call inkey\n", ""}, 1, 8, 150},
+        {"RANDOM(N)", "N = 0: the generator without the division", {"        ld   hl,0\n", "        call random\n", ""},
+         1, 8, 250},
+        {"RANDOM(N)", "N = 10: the generator, and a division", {"        ld   hl,10\n", "        call random\n", ""},
+         1, 8, 250 + 1050},
+        PixelCase("PLOT", "X = 100, Y = 50", "plot"),
+        PixelCase("POINT", "X = 100, Y = 50", "point"),
+        PixelCase("PLOT", "off the screen: Y = 192", "plot", 192),
+        LineCase("the screen's top edge", 0, 0, 255, 0, 256),
+        LineCase("a diagonal", 0, 0, 191, 191, 192),
+        LineCase("steep, to the left", 200, 0, 10, 191, 192),
+        LineCase("clipped: to (1000, 100), per pixel on the screen", 0, 0, 1000, 100, 256,
+                 std::nullopt),
     };
 }
 

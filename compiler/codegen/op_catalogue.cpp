@@ -36,6 +36,7 @@ constexpr RegisterUse kTwoOperandCall = {kRegHL | kStack, kRegHL | kRegDE | kSta
                                          kRegA | kRegBC | kFlags};
 constexpr RegisterUse kJumpsOnCarry = {kFlagCarry, 0, 0};
 constexpr RegisterUse kJumpsOnZero = {kFlagZero, 0, 0};
+constexpr RegisterUse kPixelCall = {kRegHL | kStack, kRegDE | kStack, kRegA | kRegHL | kFlags};
 
 const OpTemplate kCatalogue[] = {
     /* 0 opCall: a procedure takes nothing in registers and keeps nothing */
@@ -238,6 +239,25 @@ const OpTemplate kCatalogue[] = {
     {{"ld    a,(hl)", "inc   hl", "inc   hl", "ld    ({text}),a"}, {}, {kRegHL, kRegA | kRegHL, 0}},
     /* 88 opDropWord: after a call, an argument the caller pushed; HL keeps a result */
     {{"pop   de"}, {}, {kStack, kRegDE | kStack, 0}},
+    // The Spectrum at hand: keys, random numbers, sound and pixels. A second argument is
+    // pushed before the last, which is in HL.
+    /* 89 opInkey */ {{"call  inkey"}, {libInkey}, {0, kRegHL, kRegA | kRegBC | kRegDE | kFlags}},
+    /* 90 opKeyDown: HL = a code */
+    {{"call  key_down"}, {libInkey}, {kRegHL, kRegHL, kRegA | kRegBC | kFlags}},
+    /* 91 opRandom: HL = N */
+    {{"call  random"}, {libRandom, libDivProc}, {kRegHL, kRegHL, kRegA | kRegBC | kRegDE | kFlags}},
+    /* 92 opRandomize: HL = the seed */
+    {{"call  randomize"}, {libRandom}, {kRegHL, 0, kRegA | kRegHL | kFlags}},
+    /* 93 opBeep: milliseconds pushed, hertz in HL */
+    {{"pop   de", "call  beep"}, {libBeep}, {kRegHL | kStack, kRegDE | kStack, kEveryRegister & ~kRegDE}},
+    /* 94 opPlot: X pushed, Y in HL */
+    {{"pop   de", "call  plot"}, {libPlot}, kPixelCall},
+    /* 95 opUnplot */ {{"pop   de", "call  unplot"}, {libPlot}, kPixelCall},
+    /* 96 opPoint */
+    {{"pop   de", "call  point"}, {libPlot},
+     {kRegHL | kStack, kRegHL | kRegDE | kStack, kRegA | kFlags}},
+    /* 97 opLine: X1, Y1 and X2 pushed, Y2 in HL; the routine takes the three words */
+    {{"call  draw_line"}, {libPlot, libLine}, {kRegHL | kStack, kStack, kEveryRegister}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -15,7 +15,7 @@ struct RoutineUse {
 
 // The library routines the catalogue calls, from their contracts: what each takes and what
 // it destroys or returns.
-constexpr std::array<RoutineUse, 12> kRoutines = {{
+constexpr std::array<RoutineUse, 21> kRoutines = {{
     {"mul", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegHL},
     {"div", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
     {"convert_16bit_to_string", kRegHL, kEveryRegister},
@@ -28,6 +28,15 @@ constexpr std::array<RoutineUse, 12> kRoutines = {{
     {"pause", kRegHL, kRegA | kFlags | kRegBC | kRegHL},
     {"window", 0, kEveryRegister},
     {"8859", kRegA, kEveryRegister},  // the ROM's border routine; takes the colour in A
+    {"inkey", 0, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"key_down", kRegHL, kRegA | kFlags | kRegBC | kRegHL},
+    {"random", kRegHL, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"randomize", kRegHL, kRegA | kFlags | kRegHL},
+    {"beep", kRegDE | kRegHL, kEveryRegister},
+    {"plot", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
+    {"unplot", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
+    {"point", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
+    {"draw_line", kRegHL | kStack, kEveryRegister},  // takes three words off the stack
 }};
 
 bool IsGeneratedLabel(std::string_view name) {

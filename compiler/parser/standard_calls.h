@@ -13,4 +13,10 @@ void CompilePoke(CompilerState& state, const StandardName& name);
 void CompileDpoke(CompilerState& state, const StandardName& name);
 void CompileAddr(CompilerState& state, const StandardName& name);
 
+// The Spectrum's keys, clock, random numbers, sound and pixels (machine_names.cpp).
+// Number arguments, each but the last pushed, then the row's operation.
+void CompileValueCall(CompilerState& state, const StandardName& name);
+void CompileFrames(CompilerState& state, const StandardName& name);
+void CompileRandomize(CompilerState& state, const StandardName& name);
+
 }  // namespace velmar

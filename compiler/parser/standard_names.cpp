@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "compiler/codegen/op_catalogue.h"
 #include "compiler/parser/standard_calls.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
@@ -14,12 +15,22 @@ namespace {
 using K = StandardKind;
 
 const StandardName kStandardNames[] = {
-    // name, kind, arguments from, to, compiled by
+    // name, kind, arguments from, to, compiled by, its operation
     {"PEEK", K::Function, 1, 1, CompilePeek},
     {"DPEEK", K::Function, 1, 1, CompileDpeek},
     {"POKE", K::Procedure, 2, 2, CompilePoke},
     {"DPOKE", K::Procedure, 2, 2, CompileDpoke},
     {"ADDR", K::Function, 1, 1, CompileAddr},
+    {"INKEY", K::Function, 0, 0, CompileValueCall, opInkey},
+    {"KEYDOWN", K::Function, 1, 1, CompileValueCall, opKeyDown},
+    {"FRAMES", K::Function, 0, 0, CompileFrames},
+    {"RANDOM", K::Function, 1, 1, CompileValueCall, opRandom},
+    {"RANDOMIZE", K::Procedure, 0, 1, CompileRandomize},
+    {"BEEP", K::Procedure, 2, 2, CompileValueCall, opBeep},
+    {"PLOT", K::Procedure, 2, 2, CompileValueCall, opPlot},
+    {"UNPLOT", K::Procedure, 2, 2, CompileValueCall, opUnplot},
+    {"POINT", K::Function, 2, 2, CompileValueCall, opPoint},
+    {"LINE", K::Procedure, 4, 4, CompileValueCall, opLine},
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ struct StandardName {
     // Compiles the call, entered on the token after the name: the arguments (through
     // call_arguments.h, which checks their number against the row's) and the code.
     void (*Compile)(CompilerState& state, const StandardName& name);
+    // For CompileValueCall: the operation written after the arguments.
+    uint8_t Op = 0;
 };
 
 // Every row, for those who list them.

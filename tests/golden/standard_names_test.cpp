@@ -1,5 +1,6 @@
 // The standard names: each built-in where it may stand, with constant and computed
 // arguments; a program's own declaration of the name first; a wrong number of arguments.
+#include "compiler/codegen/op_catalogue.h"
 #include "tests/golden/catalogue_lines.h"
 #include "tests/golden/fragment_case.h"
 #include "tests/support/compiled_program.h"
@@ -46,6 +47,32 @@ const MainBlockCase kMemory[] = {
 
 INSTANTIATE_TEST_SUITE_P(StandardNames, Fragment, testing::ValuesIn(kMemory), CaseName);
 
+const std::string kFrames = Row(68, "23672");
+
+const MainBlockCase kMachine[] = {
+    {"Inkey", kVars, "X := INKEY", Row(velmar::opInkey) + StoreWord("_X")},
+    {"InkeyInACondition", kVars, "IF INKEY = 32 THEN X := 1",
+     Row(velmar::opInkey) + kPush + Const("32") + kGreater + LogicalNot("L0") + Const("1") + StoreWord("_X") +
+         Label("L0") + Label("L1")},
+    {"KeyDownConstant", kVars, "X := KEYDOWN(81)", Const("81") + Row(velmar::opKeyDown) + StoreWord("_X")},
+    {"KeyDownComputed", kVars, "B := KEYDOWN(X + 1)", kXPlus1 + Row(velmar::opKeyDown) + StoreByte("_B")},
+    {"Frames", kVars, "X := FRAMES - X", kFrames + kPush + LoadWord("_X") + kPopSub + StoreWord("_X")},
+    {"Random", kVars, "X := RANDOM(6) + 1", Const("6") + Row(velmar::opRandom) + kPush + Const("1") + kAdd + StoreWord("_X")},
+    {"RandomizeFromTheFrames", kVars, "RANDOMIZE", kFrames + Row(velmar::opRandomize)},
+    {"RandomizeWithASeed", kVars, "RANDOMIZE(X * 2)", LoadWord("_X") + kPush + Const("2") + kMultiply + Row(velmar::opRandomize)},
+    {"Beep", kVars, "BEEP(100, X)", Const("100") + kPush + LoadWord("_X") + Row(velmar::opBeep)},
+    {"PlotAndUnplot", kVars, "PLOT(X, 5); UNPLOT(1, X + 1)",
+     LoadWord("_X") + kPush + Const("5") + Row(velmar::opPlot) + Const("1") + kPush + kXPlus1 + Row(velmar::opUnplot)},
+    {"PointInAnExpression", kVars, "X := 1 + POINT(X, 2)",
+     Const("1") + kPush + LoadWord("_X") + kPush + Const("2") + Row(velmar::opPoint) + kAdd + StoreWord("_X")},
+    {"Line", kVars, "LINE(0, X, 255, 191)",
+     Const("0") + kPush + LoadWord("_X") + kPush + Const("255") + kPush + Const("191") + Row(velmar::opLine)},
+    {"OwnVariablesNamedLikeThem", "INKEY, FRAMES, RANDOM: WORD;", "INKEY := FRAMES + RANDOM",
+     LoadWord("_FRAMES") + kPush + LoadWord("_RANDOM") + kAdd + StoreWord("_INKEY")},
+};
+
+INSTANTIATE_TEST_SUITE_P(MachineNames, Fragment, testing::ValuesIn(kMachine), CaseName);
+
 TEST(StandardNames, OwnProcedureOfTheNameIsCalled) {
     Compilation result = CompileSource("PROCEDURE POKE; BEGIN END; BEGIN POKE END.");
     ASSERT_TRUE(result.compiled) << result.errorMessage;
@@ -69,6 +96,12 @@ TEST(StandardNames, WrongNumberOfArgumentsEndsTheCompilation) {
         {"BEGIN POKE END.", 1},
         {"BEGIN DPOKE(1, 2, 3) END.", 1},
         {"VAR X: WORD; BEGIN X := ADDR(X, X) END.", 1},
+        {"VAR X: WORD; BEGIN X := INKEY(1) END.", 1},
+        {"VAR X: WORD; BEGIN X := RANDOM END.", 1},
+        {"BEGIN RANDOMIZE(1, 2) END.", 1},
+        {"BEGIN BEEP(1) END.", 1},
+        {"BEGIN LINE(1, 2, 3) END.", 1},
+        {"VAR X: WORD; BEGIN X := POINT(1, 2, 3) END.", 1},
     };
     for (const ArgumentCountCase& c : cases) {
         Compilation result = CompileSource(c.source);
