@@ -71,6 +71,10 @@ void CompileRepeat(CompilerState& state);
 void CompileFor(CompilerState& state);
 // ASM, then lines of assembler copied as they stand, up to a line holding only END.
 void CompileAsmBlock(CompilerState& state);
+// Statements up to `closing`, which is left current. Semicolons are optional separators:
+// the grammar finds where each statement ends.
+void CompileStatementsUntil(CompilerState& state, uint8_t closing);
+void CompileCase(CompilerState& state);
 void CompileBreak(CompilerState& state);
 void CompileContinue(CompilerState& state);
 

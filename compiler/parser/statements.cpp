@@ -39,16 +39,14 @@ void PlaceContinueLabel(CompilerState& state, const LoopScope& loop) {
     if (!loop.Continued().empty()) EmitOp(state, opLabel, 0, loop.Continued());
 }
 
-// Statements up to `closing`, which is left current. Semicolons are optional separators:
-// the grammar finds where each statement ends.
+}  // namespace
+
 void CompileStatementsUntil(CompilerState& state, uint8_t closing) {
     while (state.Token != closing) {
         if (state.Token == tkSemicolon) NextToken(state);
         else CompileStatement(state);
     }
 }
-
-}  // namespace
 
 void CompileStatement(CompilerState& state) {
     NestingGuard guard(state);
@@ -74,6 +72,7 @@ void CompileStatement(CompilerState& state) {
         case tkWindow: CompileWindow(state); break;
         case tkAsm: CompileAsmBlock(state); break;
         case tkBreak: CompileBreak(state); break;
+        case tkCase: CompileCase(state); break;
         case tkContinue: CompileContinue(state); break;
         default:
             if (!CompileStandardCall(state, StandardKind::Procedure)) CompileAssignment(state);

@@ -83,6 +83,21 @@ const MainBlockCase kConditions[] = {
          Label("L0") + Label("L1")},
 };
 
+// CASE: the value in CaseValue, each label's test jumping to its arm, an empty range nothing.
+const std::string kCaseValue = LoadWord("CaseValue") + kPush;
+
+const MainBlockCase kCase[] = {
+    {"CaseWithListRangeAndElse", kConditionVars,
+     "CASE A OF 1, 3..4: X := 1; 5..2: X := 3 ELSE X := 2; X := 0 END",
+     LoadWord("_A") + StoreWord("CaseValue") + kCaseValue + Const("1") + kGreater +
+         Logical("L1") + kCaseValue + Const("3") + kPopSub + kPush + Const("1") + kGreater +
+         IfNotJumpTo("L1") + Jump("L2") + Label("L1") + Assign("_X", "1") + Jump("L0") +
+         Label("L2") + Jump("L5") + Label("L4") + Assign("_X", "3") + Jump("L0") +
+         Label("L5") + Assign("_X", "2") + Assign("_X", "0") + Label("L0")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Case, Fragment, testing::ValuesIn(kCase), CaseName);
+
 INSTANTIATE_TEST_SUITE_P(Conditions, Fragment, testing::ValuesIn(kConditions), CaseName);
 
 }  // namespace
