@@ -36,6 +36,9 @@ enum : LineTags {
     // jump back, and so the loop, ends before it. A jump to the head elsewhere (CONTINUE)
     // does not end it.
     kTagLoopExit = 1 << 2,
+    // A load or store at an address the program computed (through a VAR parameter, PEEK,
+    // DPEEK, POKE or DPOKE at an address that is no number): it may touch any variable.
+    kTagAnyVariable = 1 << 3,
 };
 
 struct OutputLine {

@@ -62,6 +62,8 @@ void CodeOptimiser::Line(const OutputLine& output) {
         wide_.emplace(to.substr(0, 1) == "(" ? to : from);
     }
     if (tags & kTagWhileBody) WhileBodyBegins();
+    if (tags & kTagAnyVariable)
+        for (OpenLoop& loop : openLoops_) loop.AnyVariable = true;
     const int16_t op = output.Op;
     if (line.Barrier || barrierRow) {  // an ASM block's labels and comments too
         Flush(false);
@@ -177,7 +179,7 @@ void CodeOptimiser::CloseLoop() {
     if (loop.While) {
         if (loop.Body && CopyTestBehindBody(held_, loop.Head, loop.Body, wide_))
             rotatedBodies_.emplace_back(held_[loop.Body].Operands());
-    } else if (KeepCounterInBC(held_, loop.Head, loop.Limit)) {
+    } else if (!loop.AnyVariable && KeepCounterInBC(held_, loop.Head, loop.Limit)) {
         RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
     } else {
         CompareWithConstantLimit(held_, loop.Head, loop.Limit);

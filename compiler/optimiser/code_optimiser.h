@@ -43,6 +43,9 @@ private:
         bool While;
         LimitSet Limit;
         size_t Body = 0;  // of a WHILE loop whose test may follow the body: its BodyLabel
+        // It holds a line tagged kTagAnyVariable, which may read or write the FOR variable
+        // in memory: the counter cannot live in BC.
+        bool AnyVariable = false;
     };
     std::vector<OpenLoop> openLoops_;
     // Of the lines passed since the last label: the last number loaded into HL by the line

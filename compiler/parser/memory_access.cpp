@@ -36,8 +36,9 @@ void CompileLoad(CompilerState& state, const StandardName& name, uint8_t byAddre
                  uint8_t atConstant) {
     CompileCallArguments(state, name.MinArguments, name.MaxArguments, [&](int) {
         std::optional<std::string> address = CompileAddress(state);
-        if (address) EmitOp(state, atConstant, 0, *address);
-        else EmitOp(state, byAddress);
+        if (address) return EmitOp(state, atConstant, 0, *address);
+        TagNextLine(state, kTagAnyVariable);
+        EmitOp(state, byAddress);
     });
 }
 
@@ -50,8 +51,9 @@ void CompileStore(CompilerState& state, const StandardName& name, uint8_t byAddr
         address = CompileAddress(state);
         if (!address) EmitOp(state, opPush);
     });
-    if (address) EmitOp(state, atConstant, 0, *address);
-    else EmitOp(state, byAddress);
+    if (address) return EmitOp(state, atConstant, 0, *address);
+    TagNextLine(state, kTagAnyVariable);
+    EmitOp(state, byAddress);
 }
 
 // A variable, an element, a whole array or a procedure; a STRING's address is that of its

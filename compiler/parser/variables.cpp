@@ -13,6 +13,7 @@ void LoadVariable(CompilerState& state, int32_t row) {
     const SymbolRec& symbol = state.Symbols[row];
     if (!symbol.IsRef) return EmitOp(state, opLoadVar, 0, symbol.Name);
     bool byte = state.Types[symbol.VarType].Size == 1;
+    TagNextLine(state, kTagAnyVariable);
     EmitOp(state, byte ? opLoadRefByte : opLoadRefWord, 0, symbol.Name);
 }
 
@@ -20,6 +21,7 @@ void StoreVariable(CompilerState& state, int32_t row) {
     const SymbolRec& symbol = state.Symbols[row];
     if (!symbol.IsRef) return EmitOp(state, opStoreVar, 0, symbol.Name);
     bool byte = state.Types[symbol.VarType].Size == 1;
+    TagNextLine(state, kTagAnyVariable);
     EmitOp(state, byte ? opStoreRefByte : opStoreRefWord, 0, symbol.Name);
 }
 
