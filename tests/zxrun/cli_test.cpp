@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,26 @@ TEST_F(CompiledPrograms, NameTheSourceLineWhereTheyStop) {
     ProcessResult run = Run("checked", "", {"--checks"});
     EXPECT_EQ(LastLine(run.out), "checked stop in source line 4");
     EXPECT_EQ(run.exitCode, 0);
+}
+
+// A tape whose assembler text is not beside it: its labels come from a symbol file.
+TEST_F(CompiledPrograms, TakeTheirLabelsFromASymbolFile) {
+    std::filesystem::copy_file(LIBRARY_PATH, "libasm.lib");
+    tape::WriteFileBytes("hang.prg", "VAR I: WORD;\r\nBEGIN\r\n  I := 1;\r\n  WHILE I > 0 DO\r\n"
+                                     "    I := I + 1\r\nEND.\r\n");
+    ASSERT_EQ(velmar_test::RunProcess(VELMARC_PATH, {"-g", "--tap", "hang.prg"}).exitCode, 0);
+    std::string symbols;
+    for (const auto& [name, address] : tape::Assemble("hang.prg.asm").symbols)
+        symbols += name + " EQU 0" + (std::stringstream() << std::hex << std::uppercase << address).str() + "H\n";
+    std::filesystem::remove("hang.prg.asm");
+    tape::WriteFileBytes("hang.sym", symbols);
+    ProcessResult run = velmar_test::RunProcess(ZXRUN_PATH, {"--seconds", "1", "--symbols", "hang.sym",
+                                                             "--word", "_I", "hang.tap"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    // The loop's test or its body.
+    EXPECT_TRUE(run.out.find("\nstopped in source line 4\n_I = ") != std::string::npos ||
+                run.out.find("\nstopped in source line 5\n_I = ") != std::string::npos)
+        << run.out;
 }
 
 TEST(Cli, SourceIsToBeCompiledFirst) {

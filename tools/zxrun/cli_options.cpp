@@ -27,7 +27,8 @@ const char* const kUsage =
     "  --byte NAME    show the byte variable NAME\n"
     "  --attrs        show the attribute bytes of the 32x24 character cells\n"
     "  --png FILE     save the screen and its border as a PNG picture\n"
-    "  --rom FILE     use this 16K ROM (default /usr/share/spectrum-roms/opense.rom)\n"
+    "  --rom FILE     use this 16K ROM (default /usr/share/spectrum-roms/opense.rom)\n"    "  --symbols FILE take the labels from this symbol file (NAME EQU 0ABCDH lines, as\n"
+    "                 pasmo and sjasmplus write them) instead of the assembler text\n"
     "  -h, --help     show this help\n"
     "\n"
     "Exit status: 0 the program returned, 1 it was still running at the time limit,\n"
@@ -67,6 +68,7 @@ CliOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (arg == "--attrs") options.showAttributes = true;
         else if (arg == "--png") options.pngFile = value();
         else if (arg == "--rom") options.romFile = value();
+        else if (arg == "--symbols") options.symbolsFile = value();
         else if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
         else if (!options.programFile.empty()) throw UsageError("one program at a time, not also " + arg);
         else if (tape::HasExtension(arg, ".prg"))

@@ -18,6 +18,7 @@ struct CliOptions {
     double seconds = 50;
     std::string pngFile;
     std::string romFile;
+    std::string symbolsFile;  // labels from this symbol file instead of the assembler text
     std::vector<Variable> variables;
     bool showAttributes = false;
     bool showHelp = false;

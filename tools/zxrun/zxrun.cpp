@@ -104,15 +104,19 @@ int Run(const CliOptions& options, const std::vector<KeyStep>& keys) {
     const bool fromTape = IsTape(options.programFile);
     const std::string labelsFile = LabelsFile(options.programFile);
     Assembly assembly;
+    const bool ownSymbols = !options.symbolsFile.empty();
     try {
-        if (!fromTape || std::filesystem::exists(labelsFile)) assembly = tape::Assemble(labelsFile);
+        if (!fromTape || (!ownSymbols && std::filesystem::exists(labelsFile)))
+            assembly = tape::Assemble(labelsFile);
     } catch (const std::runtime_error& error) {
         std::cerr << "zxrun: " << labelsFile << " could not be assembled:\n" << error.what() << "\n";
         return kExitNotAssembled;
     }
+    if (ownSymbols) assembly.symbols = tape::ParseSymbols(tape::ReadFileBytes(options.symbolsFile));
     for (const Variable& variable : options.variables)
         if (!FindSymbol(assembly.symbols, variable.name)) {
-            std::cerr << "zxrun: " << labelsFile << " has no label " << variable.name << "\n";
+            std::cerr << "zxrun: " << (ownSymbols ? options.symbolsFile : labelsFile) << " has no label "
+                      << variable.name << "\n";
             return kExitUsage;
         }
     TapeRunResult taped;
