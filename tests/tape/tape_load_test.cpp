@@ -101,6 +101,20 @@ TEST(TapeLoad, CheckedStopReturnsToBasicWhichShowsItsReport) {
     EXPECT_EQ(result.basicReport, "OK, 20:1");
 }
 
+// The example game from its tape: a key starts it, keys held move the bat, and it ends once
+// three stars are missed.
+TEST(TapeLoad, TheExampleGameLoadsAndPlays) {
+    TapedProgram game = CompileToTape(EXAMPLES_DIR "/catch.prg");
+    TapeRunResult result = LoadAndRunTape(Booted(), game.image, {ParseKeys("x<HOLD P 40><HOLD O 60>")});
+    ASSERT_TRUE(result.called);
+    EXPECT_TRUE(result.run.returned);
+    EXPECT_EQ(result.run.keysLeft, 0u);
+    EXPECT_TRUE(result.run.brokenRules.empty());
+    EXPECT_EQ(RowText(game.Screen(result.run)[8]).substr(27, 9), "GAME OVER");
+    EXPECT_EQ(ReadWord(result.run.memory, *FindSymbol(game.assembly.symbols, "_LIVES")), 0);
+    EXPECT_EQ(result.basicReport, "OK, 20:1");
+}
+
 // The ROM's loader checks every block: a wrong checksum in the code block stops LOAD "" CODE.
 TEST(TapeLoad, CorruptedChecksumIsATapeLoadingError) {
     TapedProgram hello = CompileToTape(EXAMPLES_DIR "/hello.prg");

@@ -44,9 +44,21 @@ TEST(ParseKeys, TakesWaitsBetweenTheKeys) {
     EXPECT_EQ(CountKeys(steps), 8u);
 }
 
+TEST(ParseKeys, HoldsKeysTogetherForFrames) {
+    auto steps = ParseKeys("<HOLD Q+P 25><HOLD CAPS+5 1><HOLD SYMBOL+ENTER+SPACE 1000000>a");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0], (KeyStep{KeyStep::Kind::kPress, {0, 0, 1, 0, 0, 1, 0, 0}, 25}));
+    EXPECT_EQ(steps[1], (KeyStep{KeyStep::Kind::kPress, {1, 0, 0, 16, 0, 0, 0, 0}, 1}));
+    EXPECT_EQ(steps[2], (KeyStep{KeyStep::Kind::kPress, {0, 0, 0, 0, 0, 0, 1, 3}, 1000000}));
+    EXPECT_EQ(steps[3].frames, 0);  // held as long as typed keys are
+    EXPECT_EQ(CountKeys(steps), 4u);
+}
+
 TEST(ParseKeys, RejectsCharactersThatNoKeyTypes) {
     for (const char* text : {"[", "a\tb", "\xC0", "\1", "<SYMBOL+:>", "<SYMBOL+TAB>", "<WAIT 0>",
-                             "<WAIT 1000001>", "<WAIT x>", "<WAIT -1>", "<WAIT 99999999>"})
+                             "<WAIT 1000001>", "<WAIT x>", "<WAIT -1>", "<WAIT 99999999>",
+                             "<HOLD Q 0>", "<HOLD 25>", "<HOLD Q+ 5>", "<HOLD TAB 5>", "<HOLD : 5>",
+                             "<HOLD Q P 5>"})
         EXPECT_THROW(ParseKeys(text), std::invalid_argument) << text;
 }
 

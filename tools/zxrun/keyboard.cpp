@@ -66,18 +66,42 @@ KeyMatrix SymbolShiftedKey(const std::string& name) {
 
 KeyStep Press(const KeyMatrix& keys) { return {KeyStep::Kind::kPress, keys, 0}; }
 
-// "WAIT n" with n a number of frames from 1 to 1,000,000, "WAITKEY"; nullopt for another name.
-std::optional<KeyStep> WaitStep(const std::string& name) {
-    if (name == "WAITKEY") return KeyStep{KeyStep::Kind::kWaitForKeyWait, {}, 0};
-    const std::string wait = "WAIT ";
-    if (name.compare(0, wait.size(), wait) != 0) return std::nullopt;
-    const std::string number = name.substr(wait.size());
+// A number of frames from 1 to 1,000,000 for the form `form`.
+int FrameCount(const std::string& number, const std::string& form) {
     const bool digits = !number.empty() && number.size() <= 7 &&
                         number.find_first_not_of("0123456789") == std::string::npos;
     const int frames = digits ? std::stoi(number) : 0;
     if (frames < 1 || frames > 1000000)
-        throw std::invalid_argument("<WAIT n> needs a number of frames from 1 to 1000000, not '" + number + "'");
-    return KeyStep{KeyStep::Kind::kWait, {}, frames};
+        throw std::invalid_argument(form + " needs a number of frames from 1 to 1000000, not '" + number + "'");
+    return frames;
+}
+
+// A key held by <HOLD ...>: a letter or digit, ENTER, SPACE, CAPS or SYMBOL.
+KeyMatrix NamedKey(const std::string& name) {
+    if (name == "ENTER") return kEnter;
+    if (name == "SPACE") return Key(7, 0);
+    if (name == "CAPS") return Key(0, 0);
+    if (name == "SYMBOL") return Key(7, 1);
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return CharacterKey(name[0]);
+    throw std::invalid_argument("no key is called '" + name + "'");
+}
+
+// "WAIT n", "WAITKEY", or "HOLD Q+P n" (keys held together for n frames); nullopt for
+// another name.
+std::optional<KeyStep> NamedStep(const std::string& name) {
+    if (name == "WAITKEY") return KeyStep{KeyStep::Kind::kWaitForKeyWait, {}, 0};
+    const std::string wait = "WAIT ", hold = "HOLD ";
+    if (name.compare(0, wait.size(), wait) == 0)
+        return KeyStep{KeyStep::Kind::kWait, {}, FrameCount(name.substr(wait.size()), "<WAIT n>")};
+    if (name.compare(0, hold.size(), hold) != 0) return std::nullopt;
+    const size_t blank = name.rfind(' ');
+    KeyMatrix keys{};
+    std::string names = name.substr(hold.size(), blank - hold.size()) + "+";
+    for (size_t from = 0, plus; (plus = names.find('+', from)) != std::string::npos; from = plus + 1) {
+        KeyMatrix key = NamedKey(names.substr(from, plus - from));
+        for (size_t row = 0; row < keys.size(); ++row) keys[row] |= key[row];
+    }
+    return KeyStep{KeyStep::Kind::kPress, keys, FrameCount(name.substr(blank + 1), "<HOLD keys n>")};
 }
 
 }  // namespace
@@ -88,7 +112,7 @@ std::vector<KeyStep> ParseKeys(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         size_t close = text.find('>', i + 1);
         std::optional<KeyStep> wait =
-            text[i] == '<' && close != std::string::npos ? WaitStep(text.substr(i + 1, close - i - 1)) : std::nullopt;
+            text[i] == '<' && close != std::string::npos ? NamedStep(text.substr(i + 1, close - i - 1)) : std::nullopt;
         if (wait) {
             steps.push_back(*wait);
             i = close;
@@ -147,7 +171,7 @@ void KeyTypist::Begin(Machine& machine) {
             machine.HoldKeys(step.keys);
             ++done_;
             phase_ = Phase::kHolding;
-            framesLeft_ = kHoldFrames;
+            framesLeft_ = step.frames > 0 ? step.frames : kHoldFrames;
         }
         return;
     }

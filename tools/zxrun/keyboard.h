@@ -16,7 +16,7 @@ struct KeyStep {
     enum class Kind { kPress, kWait, kWaitForKeyWait };
     Kind kind = Kind::kPress;
     KeyMatrix keys{};  // kPress
-    int frames = 0;    // kWait
+    int frames = 0;    // kWait; kPress: the frames it is held, 0 for the usual 3
     bool operator==(const KeyStep& other) const {
         return kind == other.kind && keys == other.keys && frames == other.frames;
     }
@@ -25,7 +25,8 @@ struct KeyStep {
 // A text of keys: characters for themselves, "<ENTER>" and "<DELETE>" for those keys,
 // "<SYMBOL+Q>" (a letter or digit, ENTER or SPACE) for a key with symbol shift, "<WAIT n>"
 // for n frames without a key, "<WAITKEY>" for a wait until the program waits for a key
-// (see key_waits.h). Throws std::invalid_argument naming what no key types.
+// (see key_waits.h), "<HOLD Q+P n>" for keys held together for n frames (a letter or digit,
+// ENTER, SPACE, CAPS, SYMBOL). Throws std::invalid_argument naming what no key types.
 std::vector<KeyStep> ParseKeys(const std::string& text);
 
 // The keys among the steps.
