@@ -156,6 +156,14 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"byte index plus one", {"inc hl", "ld de,#1", "add hl,de"},
          {"ld de,#1+1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
+        // An element at a constant index: its address is a constant too.
+        {"constant byte index", {"ld hl,#1", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1"},
+         kRegDE | kFlags, 21, 4},
+        {"constant word index", {"ld hl,#1", "add hl,hl", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1*2"},
+         kRegDE | kFlags, 32, 5},
+        // The high byte of a word masked: L took it only to hand it to A.
+        {"masked high byte", {"ld l,h", "ld h,0", "ld a,l", "and #1", "ld l,a", "ld h,0"},
+         {"ld a,h", "and #1", "ld l,a", "ld h,0"}, 0, 11, 3},
         // A FOR loop from one constant to another that is not below it runs at least once.
         {"constant range entry",
          {"ld hl,#1", "ld (%3),hl", "ld hl,#2", "ld (%4),hl", "ld hl,(%3)", "ex de,hl",
