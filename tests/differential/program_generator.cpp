@@ -52,7 +52,9 @@ public:
         }
         scope_ = "";
         std::string main = Block(0, kMainLoopBudget);
-        return (Chance(50) ? "PROGRAM Random;\r\n" : "") + Declarations() + procedures + main + ".\r\n";
+        std::string constants = Constants();
+        return (Chance(50) ? "PROGRAM Random;\r\n" : "") + constants + Declarations() + procedures + main +
+               ".\r\n";
     }
 
 private:
@@ -62,6 +64,7 @@ private:
     const T& Pick(const std::vector<T>& items) { return items[Below(static_cast<int>(items.size()))]; }
 
     void DeclareData() {
+        constant_ = Below(65536);
         for (int i = 0; i < 4; ++i) words_.push_back("W" + std::to_string(i));
         for (int i = 0; i < 2; ++i) bytes_.push_back("B" + std::to_string(i));
         arrays_ = {{"V", true, 0, 2 + Below(9)},
@@ -73,6 +76,12 @@ private:
         stringArray_ = {"SA", false, 2 + Below(3), 1 + Below(10)};
     }
 
+    // K0 any number, K1 one computed from it, KS a literal, VN the bound of V.
+    std::string Constants() {
+        return Concat({"CONST K0 = ", std::to_string(constant_), "; K1 = K0 * 3 + ", std::to_string(Below(99)),
+                       ";\r\n  KS = ", Literal(), "; VN = ", std::to_string(arrays_[0].columns), ";\r\n"});
+    }
+
     std::string Declarations() const {
         std::string text = "VAR";
         for (auto s = strings_.rbegin(); s != strings_.rend(); ++s)
@@ -80,7 +89,8 @@ private:
         text += " W0, W1, W2, W3: WORD;\r\n    B0, B1: BYTE;\r\n";
         for (const Array& a : arrays_)
             text += "    " + a.name + ": ARRAY" + (a.isWord ? "WORD[" : "BYTE[") +
-                    (a.rows ? std::to_string(a.rows) + ", " : "") + std::to_string(a.columns) + "];\r\n";
+                    (a.rows ? std::to_string(a.rows) + ", " : "") +
+                    (a.name == "V" ? "VN" : std::to_string(a.columns)) + "];\r\n";
         text += "    SA: ARRAYSTRING[" + std::to_string(stringArray_.rows) + ", " +
                 std::to_string(stringArray_.columns) + "];\r\n";
         for (const std::string& counter : counters_) text += "    " + counter + ": WORD;\r\n";
@@ -92,9 +102,14 @@ private:
         static const std::vector<std::string> edges = {"0", "1", "2", "3", "4", "7", "8", "10",
                                                        "16", "100", "128", "255", "256", "32767",
                                                        "32768", "65534", "65535", "$FF00"};
-        switch (Below(3)) {
-            case 0: return Pick(edges);
-            case 1: return std::to_string(Below(20));
+        switch (Below(10)) {
+            case 0: return Chance(50) ? "K0" : "K1";
+            case 1:
+            case 2:
+            case 3: return Pick(edges);
+            case 4:
+            case 5:
+            case 6: return std::to_string(Below(20));
             default: return std::to_string(Below(65536));
         }
     }
@@ -155,8 +170,23 @@ private:
         return a.name + "[" + index + "]";
     }
 
-    std::string Condition(bool mayBeBare) {
-        if (mayBeBare && Chance(5)) return Expression(1);
+    // Relations and bare values (true when not zero) joined by AND, OR and NOT, grouped
+    // in parentheses at times; `joins` bounds how many joined operands it holds.
+    std::string Condition(bool mayBeBare, int joins = 2) {
+        if (joins > 0 && Chance(30)) {
+            const int word = Below(3);
+            if (word == 2) return Concat({"NOT ", Chance(50) ? "(" + Condition(true, joins - 1) + ")"
+                                                             : ConditionOperand(true)});
+            std::string left = Condition(true, joins - 1);
+            std::string right = Condition(true, joins - 1);
+            std::string text = Concat({"(", left, word ? ") OR (" : ") AND (", right, ")"});
+            return Chance(30) ? "(" + text + ")" : text;
+        }
+        return ConditionOperand(mayBeBare);
+    }
+
+    std::string ConditionOperand(bool mayBeBare) {
+        if (mayBeBare && Chance(10)) return "(" + Expression(1) + ")";
         std::string text = Concat({RelationOperand(), Pick(kRelations), RelationOperand()});
         return Chance(15) ? "(" + text + ")" : text;
     }
@@ -177,7 +207,7 @@ private:
 
     std::string StringFactor(int depth) {
         switch (Below(3)) {
-            case 0: return Literal();
+            case 0: return Chance(15) ? "KS" : Literal();
             case 1: return Pick(strings_).name;
             default: return "SA[" + Index(stringArray_.rows, depth) + "]";
         }
@@ -234,9 +264,19 @@ private:
         // A light body calls nothing, so that the counter may stay in registers.
         const bool outerLight = light_;
         light_ = light_ || Chance(40);
+        // DOWNTO: from the top of the range down to a limit within it, or above it.
+        const bool down = Chance(35);
+        if (down)
+            limit = Chance(50) ? std::to_string(start + Below(trips + 1))
+                               : "(" + Expression(1) + ") % " + std::to_string(trips) + " + " +
+                                     std::to_string(start);
+        const std::string from = std::to_string(down ? start + trips - 1 : start);
         std::string text = Loop(trips, {counter, start, start + trips - 1}, [&] {
-            return "FOR " + counter + " := " + std::to_string(start) + " TO " + limit + " DO\r\n" +
-                   Block(depth + 1, budget_);
+            exits_.push_back(true);
+            std::string loop = "FOR " + counter + " := " + from + (down ? " DOWNTO " : " TO ") + limit +
+                               " DO\r\n" + Block(depth + 1, budget_);
+            exits_.pop_back();
+            return loop;
         });
         light_ = outerLight;
         return text;
@@ -266,6 +306,8 @@ private:
         if (Chance(25)) test += Pick(kRelations) + Pick(std::vector<std::string>{"0", "1", bound, "65535"});
         if (Chance(8)) test = counter + " = " + start;  // one pass
         const Counter range = down ? Counter{counter, 1, trips} : Counter{counter, 0, trips - 1};
+        exits_.push_back(false);
+        ExitsScope exits(exits_);
         return setup + Loop(trips, range, [&] {
             std::string body;
             if (Chance(50)) body += Indent(depth + 2) + CounterRead(range) + ";\r\n";
@@ -301,6 +343,8 @@ private:
     std::string Repeat(int depth) {
         const int trips = 1 + Below(5);
         const std::string counter = CounterName('C');
+        exits_.push_back(false);
+        ExitsScope exits(exits_);
         return counter + " := 0;\r\n" + Indent(depth + 1) + Loop(trips, {counter, 0, trips - 1}, [&] {
             std::string text = "REPEAT\r\n";
             for (int count = Below(3); count > 0; --count)
@@ -322,12 +366,41 @@ private:
         return Concat({"BEGIN W0 := ", Variable(), " + S0; ", Pick(words_), " := S0 END"});
     }
 
+    // BREAK, or in a FOR loop CONTINUE too: a WHILE's or REPEAT's counter steps in its body.
+    std::string LoopExit() {
+        const bool mayContinue = exits_.back();
+        return Concat({"IF ", Condition(true, 1), " THEN ", mayContinue && Chance(50) ? "CONTINUE" : "BREAK"});
+    }
+
+    // CASE over a value brought near its labels: numbers and ranges that hold no value twice
+    // (and at times a range that holds nothing), an ELSE at times. Each arm is a block, so an
+    // IF in it keeps its own ELSE.
+    std::string Case(int depth) {
+        std::string text = Concat({"CASE (", Expression(1), ") % 12 OF\r\n"});
+        int next = Below(3);
+        for (int arms = 1 + Below(3); arms > 0 && next < 12; --arms) {
+            std::string labels;
+            for (int count = 1 + Below(2); count > 0 && next < 12; --count) {
+                if (!labels.empty()) labels += ", ";
+                const int last = next + (Chance(40) ? Below(3) : 0);
+                labels += std::to_string(next) + (last > next ? ".." + std::to_string(last) : "");
+                if (Chance(10)) labels += ", 9..8";
+                next = last + 1 + Below(2);
+            }
+            text += Concat({Indent(depth + 1), labels, ":\r\n", Block(depth + 2, budget_), ";\r\n"});
+        }
+        if (Chance(50)) text += Concat({Indent(depth + 1), "ELSE\r\n", Statements(depth + 1), ";\r\n"});
+        return text + Indent(depth + 1) + "END";
+    }
+
     bool LoopFits(int trips) const { return multiplier_ * trips <= budget_; }
 
     std::string Statement(int depth) {
+        const bool nests = depth < kMaxDepth;
+        if (!exits_.empty() && Chance(6)) return LoopExit();
+        if (nests && !light_ && Chance(4)) return Case(depth);
         for (;;) {
             const int kind = Below(100);
-            const bool nests = depth < kMaxDepth;
             if (kind < 2 && !light_) return StringAsNumbers();
             if (kind < 22) return Concat({Pick(words_), " := ", Expression(0)});
             if (kind < 30) return Concat({Pick(bytes_), " := ", Expression(0)});
@@ -382,6 +455,16 @@ private:
 
     static std::string Indent(int depth) { return std::string(2 * depth, ' '); }
 
+    // Pops the loop's entry of exits_ when the loop's text is made.
+    class ExitsScope {
+    public:
+        explicit ExitsScope(std::vector<bool>& exits) : exits_(exits) {}
+        ~ExitsScope() { exits_.pop_back(); }
+
+    private:
+        std::vector<bool>& exits_;
+    };
+
     std::mt19937 random_;
     std::vector<std::string> words_, bytes_;
     std::vector<Array> arrays_;
@@ -395,6 +478,8 @@ private:
     int loopDepth_ = 0;
     int multiplier_ = 1;
     int budget_ = kMainLoopBudget;
+    int constant_ = 0;             // K0
+    std::vector<bool> exits_;      // of the loops around the statement: whether CONTINUE may stand
 };
 
 }  // namespace
