@@ -39,6 +39,9 @@ enum : LineTags {
     // A load or store at an address the program computed (through a VAR parameter, PEEK,
     // DPEEK, POKE or DPOKE at an address that is no number): it may touch any variable.
     kTagAnyVariable = 1 << 3,
+    // The stores before a FOR loop's head of its variable's start and of its limit.
+    kTagForVariable = 1 << 4,
+    kTagForLimit = 1 << 5,
 };
 
 struct OutputLine {

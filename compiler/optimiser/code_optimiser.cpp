@@ -25,8 +25,9 @@ bool IsComment(std::string_view text) {
     return start != std::string_view::npos && text[start] == ';';
 }
 
+// A line that no catalogue row wrote (the header's) is kept as it stands, as a barrier row's.
 bool IsBarrier(int16_t op) {
-    return op != kNoOp && CatalogueRow(static_cast<uint8_t>(op)).Barrier;
+    return op == kNoOp || CatalogueRow(static_cast<uint8_t>(op)).Barrier;
 }
 
 bool IsDecimal(std::string_view text) {
@@ -61,6 +62,12 @@ void CodeOptimiser::Line(const OutputLine& output) {
         auto [to, from] = SplitOperands(line);
         wide_.emplace(to.substr(0, 1) == "(" ? to : from);
     }
+    if (tags & (kTagForVariable | kTagForLimit)) {
+        std::string_view to = FirstOperand(line);
+        std::string operand(to.substr(0, 1) == "(" ? to : std::string_view());  // not a byte's "a"
+        if (tags & kTagForVariable) forVariable_ = operand;
+        else limits_.insert(forLimit_ = operand);
+    }
     if (tags & kTagWhileBody) WhileBodyBegins();
     if (tags & kTagAnyVariable)
         for (OpenLoop& loop : openLoops_) loop.AnyVariable = true;
@@ -76,7 +83,9 @@ void CodeOptimiser::Line(const OutputLine& output) {
     if (line.Kind == LineKind::Label) Flush(true);
     if (tags & kTagLoopExit) CloseLoop();
     if (op == opLoopLabel || op == opWhileLabel)
-        openLoops_.push_back({held_.size(), op == opWhileLabel, limitSet_});
+        openLoops_.push_back({held_.size(), op == opWhileLabel,
+                              {forVariable_, forLimit_,
+                               limitSet_.Variable == forLimit_ ? limitSet_.Number : ""}});
     bool endsRun = (line.Mnemonic == MnemonicId::Jp || line.Mnemonic == MnemonicId::Ret) &&
                    UseOf(line).EndsRun;
     run_.push_back(line);
@@ -132,14 +141,15 @@ void CodeOptimiser::WhileBodyBegins() {
     run_.push_back(BodyLabel(held_[openLoops_.back().Head]));
 }
 
-// A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label.
+// A FOR loop's entry stores its limit "ld hl,N / ld (LimV),hl" before the head label; the
+// limit variables are those the stores tagged kTagForLimit named.
 void CodeOptimiser::FollowLimit(const AsmLine& line) {
     if (line.Kind == LineKind::Label) limitSet_ = {};
     bool load = line.Kind == LineKind::Instruction && line.Mnemonic == MnemonicId::Ld;
     std::string_view operands = load ? line.Operands() : std::string_view();
-    if (operands.substr(0, 4) == "(Lim" && !loadedNumber_.empty()) {
+    if (load && !loadedNumber_.empty()) {
         auto [to, from] = SplitOperands(line);
-        if (from == "hl") limitSet_ = {std::string(to), loadedNumber_};
+        if (from == "hl" && limits_.count(to)) limitSet_ = {std::string(to), loadedNumber_};
     }
     std::string_view from = operands.substr(std::min<size_t>(3, operands.size()));
     if (operands.substr(0, 3) == "hl," && IsDecimal(from)) loadedNumber_.assign(from);
@@ -179,10 +189,10 @@ void CodeOptimiser::CloseLoop() {
     if (loop.While) {
         if (loop.Body && CopyTestBehindBody(held_, loop.Head, loop.Body, wide_))
             rotatedBodies_.emplace_back(held_[loop.Body].Operands());
-    } else if (!loop.AnyVariable && KeepCounterInBC(held_, loop.Head, loop.Limit)) {
+    } else if (!loop.AnyVariable && KeepCounterInBC(held_, loop.Head, loop.For)) {
         RunPeepholeFrom(held_, loop.Head);  // reads from BC leave copies for the rules
     } else {
-        CompareWithConstantLimit(held_, loop.Head, loop.Limit);
+        CompareWithConstantLimit(held_, loop.Head, loop.For);
     }
     openLoops_.pop_back();
     if (openLoops_.empty()) ReleaseHeld();

@@ -41,7 +41,7 @@ private:
     struct OpenLoop {
         size_t Head;  // where its head label stands in held_
         bool While;
-        LimitSet Limit;
+        ForLoop For;  // of a FOR loop
         size_t Body = 0;  // of a WHILE loop whose test may follow the body: its BodyLabel
         // It holds a line tagged kTagAnyVariable, which may read or write the FOR variable
         // in memory: the counter cannot live in BC.
@@ -51,7 +51,12 @@ private:
     // Of the lines passed since the last label: the last number loaded into HL by the line
     // just passed, and the last limit variable stored from such a number.
     std::string loadedNumber_;
-    LimitSet limitSet_;
+    struct LimitSet {
+        std::string Variable, Number;
+    } limitSet_;
+    // The FOR loop whose head comes next, as the tags of its stores name it.
+    std::string forVariable_, forLimit_;
+    WideVariables limits_;  // every FOR loop's limit variable
     bool inLibrary_ = false;
     std::vector<std::string> rotatedBodies_;  // the body labels of the WHILE loops held, rotated
     LineTags pendingTags_ = 0;  // of a comment line dropped, for the line after it

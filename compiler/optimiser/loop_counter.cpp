@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "compiler/codegen/routine_contracts.h"
 #include "compiler/optimiser/peephole.h"
 #include "compiler/optimiser/register_use.h"
 
@@ -21,13 +22,12 @@ bool IsInstruction(const AsmLine& line, MnemonicId mnemonic, const std::string& 
            line.Operands() == operands;
 }
 
-// The variable's memory operand ("(_I)") when the tail is the FOR loop's, else empty.
-std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head) {
-    if (lines.size() < head + 1 + kTailLength) return "";
+// The variable's memory operand ("(_I)") when the tail is the loop's, else empty.
+std::string LoopVariable(const std::vector<AsmLine>& lines, size_t head, const ForLoop& loop) {
+    if (lines.size() < head + 1 + kTailLength || loop.Variable.empty() || loop.Limit.empty()) return "";
     size_t tail = lines.size() - kTailLength;
-    std::string variable(FirstOperand(lines[tail + 1]));
-    if (variable.size() < 3 || variable.front() != '(') return "";
-    std::string limit = "(Lim" + variable.substr(1);
+    const std::string& variable = loop.Variable;
+    const std::string& limit = loop.Limit;
     std::string_view label = lines[head].Operands();
     bool matches = IsInstruction(lines[tail], MnemonicId::Inc, "hl") &&
                    IsInstruction(lines[tail + 1], MnemonicId::Ld, variable + ",hl") &&
@@ -107,21 +107,19 @@ void ReadFromBC(std::vector<AsmLine>& lines, size_t at) {
 }
 
 // The number the limit variable of the loop's tail holds throughout the loop, else empty:
-// set to it before the head, and neither named in the body nor within reach of a call of a
-// procedure, which might run a FOR loop over the same variable.
-std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
-    const std::string& variable = limit.Variable;
-    if (variable.empty() || SecondOperand(lines[lines.size() - 4]) != variable) return "";
+// set to it before the head, and neither named in the body nor within reach of a call of
+// anything but a library routine (a procedure might run a FOR loop over the same variable).
+std::string ConstantLimit(const std::vector<AsmLine>& lines, size_t head, const ForLoop& loop) {
+    const std::string& variable = loop.Limit;
+    if (loop.LimitNumber.empty() || SecondOperand(lines[lines.size() - 4]) != variable) return "";
     std::string name = variable.substr(1, variable.size() - 2);
     for (size_t i = head + 1; i + 4 < lines.size(); ++i) {
         const AsmLine& line = lines[i];
         if (line.Kind == LineKind::Label) continue;
         if (Mentions(line, name)) return "";
-        if (line.Mnemonic == MnemonicId::Call && !line.Operands().empty() &&
-            line.Operands().front() == '_')
-            return "";
+        if (line.Mnemonic == MnemonicId::Call && !FindContract(line.Operands())) return "";
     }
-    return limit.Number;
+    return loop.LimitNumber;
 }
 
 // "BC <= N" as the carry of N - BC, taken byte by byte in A: HL stays free.
@@ -136,13 +134,13 @@ void PushCounterTest(std::vector<AsmLine>& lines, const std::string& number, con
 
 }  // namespace
 
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
-    std::string variable = LoopVariable(lines, head);
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const ForLoop& loop) {
+    std::string variable = LoopVariable(lines, head, loop);
     if (variable.empty()) return false;
     size_t tail = IncrementStart(lines, head, lines.size() - kTailLength, variable);
     if (!BodyQualifies(lines, head, tail, variable)) return false;
     std::string limitVariable(SecondOperand(lines[lines.size() - 4]));
-    std::string number = ConstantLimit(lines, head, limit);
+    std::string number = ConstantLimit(lines, head, loop);
     std::string label(lines[head].Operands());
     lines.resize(tail);
     lines.push_back(MakeInstruction("inc", "bc"));
@@ -161,9 +159,9 @@ bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& l
     return true;
 }
 
-void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit) {
-    if (LoopVariable(lines, head).empty()) return;
-    std::string number = ConstantLimit(lines, head, limit);
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const ForLoop& loop) {
+    if (LoopVariable(lines, head, loop).empty()) return;
+    std::string number = ConstantLimit(lines, head, loop);
     if (number.empty()) return;
     // The tail's "ex de,hl / ld hl,N / and a / sbc hl,de / jp nc,HEAD" then takes the
     // peephole rule for a number not above a constant; the exit label follows the jump.

@@ -10,21 +10,23 @@
 
 namespace velmar {
 
-// A FOR loop's limit variable ("(Lim_I)") and the number that straight code before the
-// loop's head stored in it; both empty when it stored none.
-struct LimitSet {
+// What the code generator's tags say of a FOR loop: the memory operands of its variable
+// and of its limit variable ("(_I)", "(Lim_I)"), and the number that straight code before
+// the loop's head stored in the limit, empty when it stored none.
+struct ForLoop {
     std::string Variable;
-    std::string Number;
+    std::string Limit;
+    std::string LimitNumber;
 };
 
 // `lines` run from the loop's head label, lines[head], to its closing "jp nc,HEAD", the
-// last line. `limit` is what the loop's limit variable held at the head.
+// last line.
 
 // Rewrites the loop and returns true when it qualifies.
-bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit);
+bool KeepCounterInBC(std::vector<AsmLine>& lines, size_t head, const ForLoop& loop);
 
 // For a loop left in memory: its test compares with the number itself when nothing in the
 // body can write the limit variable (no mention of it, no call of a procedure).
-void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const LimitSet& limit);
+void CompareWithConstantLimit(std::vector<AsmLine>& lines, size_t head, const ForLoop& loop);
 
 }  // namespace velmar

@@ -1,70 +1,32 @@
 #include "compiler/optimiser/register_use.h"
 
-#include <array>
 #include <string_view>
+
+#include "compiler/codegen/routine_contracts.h"
 
 namespace velmar {
 
 namespace {
-
-struct RoutineUse {
-    std::string_view Name;
-    RegisterSet Reads;
-    RegisterSet Writes;
-};
-
-// The library routines the catalogue calls, from their contracts: what each takes and what
-// it destroys or returns.
-constexpr std::array<RoutineUse, 21> kRoutines = {{
-    {"mul", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegHL},
-    {"div", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
-    {"convert_16bit_to_string", kRegHL, kEveryRegister},
-    {"print64", kRegHL | kRegBC, kEveryRegister},
-    {"move_cr64", 0, kEveryRegister},
-    {"clrscr", 0, kEveryRegister},
-    {"add_string", kRegA | kRegDE | kRegHL, kEveryRegister},
-    {"read_key_string_n", kRegA, kEveryRegister},
-    {"read_key_string", 0, kEveryRegister},
-    {"pause", kRegHL, kRegA | kFlags | kRegBC | kRegHL},
-    {"window", 0, kEveryRegister},
-    {"8859", kRegA, kEveryRegister},  // the ROM's border routine; takes the colour in A
-    {"inkey", 0, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
-    {"key_down", kRegHL, kRegA | kFlags | kRegBC | kRegHL},
-    {"random", kRegHL, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
-    {"randomize", kRegHL, kRegA | kFlags | kRegHL},
-    {"beep", kRegDE | kRegHL, kEveryRegister},
-    {"plot", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
-    {"unplot", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
-    {"point", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
-    {"draw_line", kRegHL | kStack, kEveryRegister},  // takes three words off the stack
-}};
-
-bool IsGeneratedLabel(std::string_view name) {
-    if (name == "MAIN" || (!name.empty() && name[0] == '_')) return true;
-    if (name.size() < 2 || name[0] != 'L') return false;
-    for (char c : name.substr(1))
-        if ((c < '0' || c > '9') && c != '_') return false;
-    return true;
-}
 
 bool IsCondition(std::string_view operand) {
     return operand == "z" || operand == "nz" || operand == "c" || operand == "nc" ||
            operand == "p" || operand == "m" || operand == "pe" || operand == "po";
 }
 
+// A procedure of the program, or any routine without a contract, may read everything.
 InstructionUse CallUse(std::string_view target) {
-    for (const RoutineUse& routine : kRoutines)
-        if (routine.Name == target) return {routine.Reads, routine.Writes};
-    return {kEveryRegister, 0};
+    const RoutineContract* contract = FindContract(target);
+    return contract ? InstructionUse{contract->Reads, contract->Writes} : InstructionUse{kEveryRegister, 0};
 }
 
+// A jump that is no barrier comes from a catalogue row whose jumps lead to the program's own
+// labels (the catalogue's test holds every row to that), where no register is live.
 InstructionUse JumpUse(const AsmLine& line) {
-    auto [first, second] = SplitOperands(line);
-    if (!IsCondition(first))
-        return IsGeneratedLabel(first) ? InstructionUse{0, 0, true} : InstructionUse{kEveryRegister, 0};
+    std::string_view first = FirstOperand(line);
+    if (!IsCondition(first) || SecondOperand(line).empty()) return {0, 0, true};
     RegisterSet flag = first == "c" || first == "nc" ? kFlagCarry
                        : first == "z" || first == "nz" ? kFlagZero : kFlagsOther;
-    return IsGeneratedLabel(second) ? InstructionUse{flag, 0} : InstructionUse{kEveryRegister, 0};
+    return {flag, 0};
 }
 
 // ld: the destination is written (or, as memory, its address read); the source read.

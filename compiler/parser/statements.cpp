@@ -206,10 +206,12 @@ void CompileFor(CompilerState& state) {
     }
     ExpectToken(state, tkAssign);
     CompileExpression(state);
+    TagNextLine(state, kTagForVariable);
     EmitOp(state, opStoreVar, 0, variable);
     bool down = state.Token == tkDownto;
     ExpectToken(state, down ? tkDownto : tkTo);
     CompileExpression(state);
+    TagNextLine(state, kTagForLimit);
     EmitOp(state, opStoreVar, 0, limit);
     ExpectToken(state, tkDo);
     if (down) CompileForDownto(state, variable, loopLabel, exitLabel);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compiler/codegen/op_catalogue.h"
+#include "compiler/codegen/routine_contracts.h"
 
 namespace velmar {
 namespace {
@@ -115,6 +116,25 @@ TEST(CatalogueColumns, AgreeWithTheRowsLines) {
     CheckColumns(kLoadVarWord, "word load");
     CheckColumns(kStoreVarByte, "byte store");
     CheckColumns(kStoreVarWord, "word store");
+}
+
+// The optimiser reads a call's registers from the routine's contract, and takes a jump that
+// is no barrier for one to a label of the program, where no register is live: every row
+// must hold to both.
+TEST(CatalogueColumns, CallsHaveContractsAndJumpsLeadToTheProgramsLabels) {
+    static const std::regex kTransfer(R"(^(call|jp|jr|djnz)\s+(?:(?:n?z|n?c|p|m|pe|po),)?(\S+)$)");
+    for (int op = 0; op < kOpCount; ++op) {
+        const OpTemplate* row = FindOpTemplate(static_cast<uint8_t>(op));
+        if (!row) continue;
+        for (const char* text : row->Lines) {
+            std::cmatch parts;
+            if (!std::regex_match(text, parts, kTransfer) || parts[2] == "{text}") continue;
+            if (parts[1] == "call")
+                EXPECT_NE(FindContract(parts[2].str()), nullptr) << "row " << op << " calls " << parts[2] << " without a contract";
+            else
+                EXPECT_TRUE(row->Barrier) << "row " << op << " jumps to " << parts[2];
+        }
+    }
 }
 
 // The rows whose lines the emitter chooses by the variable's size cover both forms.

@@ -19,7 +19,7 @@ std::vector<std::string> Loop(std::vector<std::string> body) {
 TEST(LoopCounter, KeepsTheVariableInBCWhileTheBodyAllows) {
     std::vector<AsmLine> lines = ToLines(Loop({"ld hl,(_S)", "ld de,(_I)", "add hl,de",
                                                "ld (_S),hl", "ld hl,(_I)", "ld (_T),hl"}));
-    ASSERT_TRUE(KeepCounterInBC(lines, 0, {}));
+    ASSERT_TRUE(KeepCounterInBC(lines, 0, {"(_I)", "(Lim_I)", ""}));
     EXPECT_EQ(Texts(lines), Texts(ToLines({"ld bc,(_I)", "L0", "ld hl,(_S)", "add hl,bc",
                                            "ld (_S),hl", "ld h,b", "ld l,c", "ld (_T),hl",
                                            "inc bc", "ld hl,(Lim_I)", "and a", "sbc hl,bc",
@@ -30,7 +30,7 @@ TEST(LoopCounter, KeepsTheVariableInBCWhileTheBodyAllows) {
 TEST(LoopCounter, ComparesWithAConstantLimitTheBodyCannotChange) {
     std::vector<AsmLine> lines = ToLines(Loop({"ld hl,(_S)", "ld de,(_I)", "add hl,de",
                                                "ld (_S),hl"}));
-    ASSERT_TRUE(KeepCounterInBC(lines, 0, {"(Lim_I)", "10000"}));
+    ASSERT_TRUE(KeepCounterInBC(lines, 0, {"(_I)", "(Lim_I)", "10000"}));
     EXPECT_EQ(Texts(lines), Texts(ToLines({"ld bc,(_I)", "L0", "ld hl,(_S)", "add hl,bc",
                                            "ld (_S),hl", "inc bc", "ld a,16", "sub c",
                                            "ld a,39", "sbc a,b", "jp nc,L0", "ld (_I),bc"})));
@@ -39,7 +39,7 @@ TEST(LoopCounter, ComparesWithAConstantLimitTheBodyCannotChange) {
 // A nested FOR over the same variable stores its own limit: the test reads the variable.
 TEST(LoopCounter, ReadsALimitTheBodyStores) {
     std::vector<AsmLine> lines = ToLines(Loop({"ld hl,5", "ld (Lim_I),hl"}));
-    ASSERT_TRUE(KeepCounterInBC(lines, 0, {"(Lim_I)", "10000"}));
+    ASSERT_TRUE(KeepCounterInBC(lines, 0, {"(_I)", "(Lim_I)", "10000"}));
     EXPECT_EQ(Texts(lines)[lines.size() - 5], Texts(ToLines({"ld hl,(Lim_I)"}))[0]);
 }
 
@@ -47,15 +47,17 @@ TEST(LoopCounter, ReadsALimitTheBodyStores) {
 // the number, unless a procedure is called, which may set the limit.
 TEST(ConstantLimit, ComparesInMemoryLoopsUnlessAProcedureIsCalled) {
     std::vector<AsmLine> lines = ToLines(Loop({"call print64"}));
-    CompareWithConstantLimit(lines, 0, {"(Lim_I)", "300"});
+    CompareWithConstantLimit(lines, 0, {"(_I)", "(Lim_I)", "300"});
     EXPECT_EQ(Texts(lines), Texts(ToLines({"L0", "call print64", "ld hl,(_I)", "inc hl",
                                            "ld (_I),hl", "ld a,44", "sub l", "ld a,1",
                                            "sbc a,h", "jp nc,L0"})));
     lines = ToLines(Loop({"call _P"}));
     std::vector<std::string> before = Texts(lines);
-    CompareWithConstantLimit(lines, 0, {"(Lim_I)", "300"});
+    CompareWithConstantLimit(lines, 0, {"(_I)", "(Lim_I)", "300"});
     EXPECT_EQ(Texts(lines), before);
-    CompareWithConstantLimit(lines, 0, {"(Lim_J)", "300"});
+    lines = ToLines(Loop({"ld hl,0"}));
+    before = Texts(lines);
+    CompareWithConstantLimit(lines, 0, {"(_I)", "(Lim_J)", "300"});  // another loop's limit
     EXPECT_EQ(Texts(lines), before);
 }
 
@@ -78,7 +80,7 @@ class LoopCounterRefuses : public testing::TestWithParam<RefusedBody> {};
 TEST_P(LoopCounterRefuses, LeavesTheLoopAsItIs) {
     std::vector<AsmLine> lines = ToLines(Loop(GetParam().body));
     std::vector<std::string> before = Texts(lines);
-    EXPECT_FALSE(KeepCounterInBC(lines, 0, {"(Lim_I)", "10"})) << GetParam().why;
+    EXPECT_FALSE(KeepCounterInBC(lines, 0, {"(_I)", "(Lim_I)", "10"})) << GetParam().why;
     EXPECT_EQ(Texts(lines), before);
 }
 
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Optimiser, LoopCounterRefuses, testing::ValuesIn(kRefus
 
 TEST(LoopCounter, KeepsAJumpToALabelOfItsOwnBody) {
     std::vector<AsmLine> lines = ToLines(Loop({"ld hl,(_S)", "jp z,L2", "ld (_S),hl", "L2"}));
-    EXPECT_TRUE(KeepCounterInBC(lines, 0, {}));
+    EXPECT_TRUE(KeepCounterInBC(lines, 0, {"(_I)", "(Lim_I)", ""}));
 }
 
 }  // namespace

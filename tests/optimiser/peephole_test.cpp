@@ -218,9 +218,9 @@ const RuleCase kCases[] = {
      {"ex de,hl", "ld hl,300", "add hl,de", "ld (_X),de"}},
     {"add variable", true, {"push hl", "ld hl,(_Y)", "pop de", "add hl,de", "jp L1"},
      {"ld de,(_Y)", "add hl,de", "jp L1"}},
-    // A jump out of the generated code may land where DE is read.
-    {"add variable", false, {"push hl", "ld hl,(_Y)", "pop de", "add hl,de", "jp check"},
-     {"ex de,hl", "ld hl,(_Y)", "add hl,de", "jp check"}},
+    // A barrier (a row's jump by a fixed offset, an ASM block) may read DE.
+    {"add variable", false, {"push hl", "ld hl,(_Y)", "pop de", "add hl,de", "jp nc,$+9"},
+     {"ex de,hl", "ld hl,(_Y)", "add hl,de", "jp nc,$+9"}},
     {"subtract operand", true,
      {"push hl", "ld hl,(_Y)", "pop de", "ex de,hl", "and a", "sbc hl,de"},
      {"ld de,(_Y)", "and a", "sbc hl,de"}},
