@@ -8,7 +8,7 @@ void main(void) {
     x = 7;
     for (i = 0; i < 1200; ++i) {
         x = x * 75 + 74;
-        T[i] = (x >> 8) & 3;
+        T[i] = x >> 14;
     }
     FOUND = 0;
     for (i = 0; i < 1197; ++i) {

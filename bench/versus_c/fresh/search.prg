@@ -8,7 +8,7 @@ BEGIN
   FOR I := 1 TO 1200 DO
   BEGIN
     X := X * 75 + 74;
-    T[I] := (X / 256) % 4
+    T[I] := X / 16384
   END;
   P[1] := 1; P[2] := 3; P[3] := 0; P[4] := 2;
   FOUND := 0;
