@@ -1,5 +1,6 @@
 // ASM blocks: the lines after ASM, up to a line that holds only END or END;, go into the
-// output as they stand. ASM ends its line; blanks and tabs may stand around END.
+// output as they stand. ASM stands on a line of its own; blanks and tabs may stand around
+// it and around END.
 #include <string>
 
 #include "compiler/codegen/emitter.h"
@@ -32,6 +33,7 @@ bool EndsBlock(const std::string& line) {
 
 void CompileAsmBlock(CompilerState& state) {
     if (state.Token != tkAsm) ReportExpected(state, TokenTable[tkAsm]);
+    if (state.PreviousTokenLine == state.ErrorLine) AbortCompile(state, "ASM not at the start of a line");
     std::string line;
     ReadSourceLine(state, line);
     if (!Trimmed(line).empty()) ReportExpected(state, "End of line");

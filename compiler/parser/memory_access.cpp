@@ -56,23 +56,23 @@ void CompileStore(CompilerState& state, const StandardName& name, uint8_t byAddr
     EmitOp(state, byAddress);
 }
 
-// A variable, an element, a whole array or a procedure; a STRING's address is that of its
-// length byte.
+// A variable, an element, a whole array or a routine; a STRING's address is that of its
+// length byte, a VAR parameter's that of the variable it stands for.
 void CompileAddressOf(CompilerState& state) {
     int32_t row = state.Token == tkIdent ? SymbolIndex(state, "_" + state.TokenText) : -1;
     if (row < 0) ReportUndeclared(state, "_" + state.TokenText);
-    std::string name = GetName(state);
-    int32_t type = state.Symbols[row].VarType;
+    ExpectToken(state, tkIdent);
+    const SymbolRec& symbol = state.Symbols[row];
     if (state.Token != tkLBracket) {
-        EmitOp(state, opLoadAddress, 0, name);
-    } else if (type == tArrayWord || type == tArrayByte) {
+        EmitOp(state, symbol.IsRef ? opDpeekAt : opLoadAddress, 0, symbol.Name);
+    } else if (symbol.VarType == tArrayWord || symbol.VarType == tArrayByte) {
         CompileElementAddress(state, row);
         EmitOp(state, opPopAddress);
-    } else if (type == tArrayString) {
+    } else if (symbol.VarType == tArrayString) {
         CompileStringElementAddress(state, row);
         EmitOp(state, opLoadAddress, 0, "(addr_array_string)");
     } else {
-        EmitOp(state, opLoadAddress, 0, name);
+        ExpectToken(state, tkRParen);  // an index only for an array
     }
 }
 

@@ -122,6 +122,7 @@ void SkipWhite(Scanner& scanner) {
 }
 
 void NextToken(Scanner& scanner) {
+    scanner.PreviousTokenLine = scanner.Token == tkNone ? 0 : scanner.ErrorLine;
     for (;;) {
         scanner.TokenText.clear();
         scanner.ConstantWord.clear();

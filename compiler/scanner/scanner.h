@@ -27,6 +27,7 @@ struct Scanner : SourceReader {
     static constexpr size_t kWordAsWrittenKept = 255;
     uint8_t Token = 0;
     int32_t TokenValue = 0;
+    int64_t PreviousTokenLine = 0;  // where the token before the current one stood; 0: none
     // The name GetName took last: where it stood, its length and its first characters.
     int64_t TakenNameLine = 0;
     int64_t TakenNameColumn = 0;

@@ -25,7 +25,8 @@ const AsmCase kAsmCases[] = {
     {"LineFeedsAndCarriageReturns",
      "VAR A: WORD;\nBEGIN A := 1;\nasm\n nop\r ret\r\n end\nA := 1 END.",
      kStore + " nop\r\n ret\r\n" + kStore},
-    {"EmptyBlock", "VAR A: WORD; BEGIN A := 1;\nASM\nEND;\nA := 1 END.", kStore + kStore},
+    {"EmptyBlock", "VAR A: WORD; BEGIN A := 1;\n  { a comment }\n\tASM\nEND;\nA := 1 END.",
+     kStore + kStore},
     {"EndWithTextIsALine", "BEGIN\nASM\n END; x\nEND X\nEND\nEND.", " END; x\r\nEND X\r\n"},
 };
 
@@ -44,6 +45,8 @@ TEST(AsmBlock, Errors) {
         const char* message;
     } cases[] = {
         {"BEGIN\nASM nop\nEND\nEND.", 2, "End of line Expected"},
+        {"VAR A: WORD;\nBEGIN A := 1; ASM\nEND\nEND.", 2, "ASM not at the start of a line"},
+        {"BEGIN { a comment first } ASM\nEND\nEND.", 1, "ASM not at the start of a line"},
         {"BEGIN\nASM\n nop\n", 4, "Unexpected end of file in ASM"},
         {"PROCEDURE ASM; BEGIN END; BEGIN END.", 1, "Name Expected"},
     };
