@@ -160,7 +160,7 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"constant byte index", {"ld hl,#1", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1"},
          kRegDE | kFlags, 21, 4},
         {"constant word index", {"ld hl,#1", "add hl,hl", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1*2"},
-         kRegDE | kFlags, 32, 5},
+         kRegDE | kFlags, 32, 5, WordConstant},
         // The high byte of a word masked: L took it only to hand it to A.
         {"masked high byte", {"ld l,h", "ld h,0", "ld a,l", "and #1", "ld l,a", "ld h,0"},
          {"ld a,h", "and #1", "ld l,a", "ld h,0"}, 0, 11, 3},

@@ -382,6 +382,9 @@ const RuleCase kCases[] = {
      {"ld hl,_A-2+3*2", "ld e,(hl)"}},
     {"constant word index", false, {"ld hl,3", "add hl,hl", "ld de,_A-2", "add hl,de", "jp c,L1"},
      {"ld hl,3", "add hl,hl", "ld de,_A-2", "add hl,de", "jp c,L1"}},
+    // An index that is an address expression would not double as a whole in #2+#1*2.
+    {"constant word index", false, {"ld hl,_B-1", "add hl,hl", "ld de,_A-2", "add hl,de", "ld e,(hl)"},
+     {"ld hl,_B-1", "add hl,hl", "ld de,_A-2", "add hl,de", "ld e,(hl)"}},
     {"masked high byte", true, {"ld l,h", "ld h,0", "ld a,l", "and 3", "ld l,a", "ld h,0", "ld (_X),hl"},
      {"ld a,h", "and 3", "ld l,a", "ld h,0", "ld (_X),hl"}},
     {"masked high byte", false, {"ld l,h", "ld h,0", "L1", "ld a,l", "and 3", "ld l,a", "ld h,0"},
