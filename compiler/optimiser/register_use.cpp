@@ -43,7 +43,10 @@ InstructionUse ArithmeticUse(const AsmLine& line, RegisterSet alsoReads) {
     auto [first, second] = SplitOperands(line);
     if (second.empty()) {  // and n, xor a, sub e: the accumulator is implied
         if (line.Mnemonic == MnemonicId::Xor && first == "a") return {0, kRegA | kFlags};
-        RegisterSet writesA = line.Mnemonic == MnemonicId::Cp ? RegisterSet{0} : RegisterSet{kRegA};
+        // cp leaves A, and "and a" and "or a" leave it as it was
+        bool keepsA = line.Mnemonic == MnemonicId::Cp ||
+                      ((line.Mnemonic == MnemonicId::And || line.Mnemonic == MnemonicId::Or) && first == "a");
+        RegisterSet writesA = keepsA ? RegisterSet{0} : RegisterSet{kRegA};
         return {kRegA | alsoReads | OperandRegisters(first), writesA | kFlags};
     }
     RegisterSet target = OperandRegisters(first);

@@ -1,63 +1,25 @@
-// The catalogue's register columns against its own lines: a small model of the instructions
-// the rows use says which registers and flags each line reads and writes.
+// The catalogue's register columns against its own lines, as the optimiser's model of the
+// instructions (register_use.h) and the library's contracts say each line reads and writes.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
 #include "compiler/codegen/op_catalogue.h"
+#include "compiler/codegen/output_lines.h"
 #include "compiler/codegen/routine_contracts.h"
+#include "compiler/optimiser/register_use.h"
 
 namespace velmar {
 namespace {
 
-struct LineEffect {
-    RegisterSet reads = 0;
-    RegisterSet writes = 0;
-};
-
-RegisterSet RegisterNamed(const std::string& operand) {
-    static const std::pair<const char*, RegisterSet> kNames[] = {
-        {"a", kRegA}, {"b", kRegB}, {"c", kRegC}, {"d", kRegD}, {"e", kRegE}, {"h", kRegH},
-        {"l", kRegL}, {"af", kRegA | kFlags}, {"bc", kRegBC}, {"de", kRegDE}, {"hl", kRegHL},
-        {"sp", kStack}};
-    for (const auto& [name, bits] : kNames)
-        if (operand == name) return bits;
-    return 0;
-}
-
-// "(hl)" and "(de)" read the register that holds the address.
-RegisterSet AddressRegister(const std::string& operand) {
-    if (operand.size() > 2 && operand.front() == '(' && operand.back() == ')')
-        return RegisterNamed(operand.substr(1, operand.size() - 2));
-    return 0;
-}
-
-RegisterSet Read(const std::string& operand) {
-    return RegisterNamed(operand) | AddressRegister(operand);
-}
-
-// Only the instructions the catalogue writes; anything else fails the test.
-LineEffect EffectOf(const std::string& mnemonic, const std::string& x, const std::string& y) {
-    if (mnemonic == "ld") return {Read(y) | AddressRegister(x), RegisterNamed(x)};
-    if (mnemonic == "push") return {Read(x) | kStack, kStack};
-    if (mnemonic == "pop") return {kStack, RegisterNamed(x) | kStack};
-    if (mnemonic == "ret") return {kStack, kStack};
-    if (mnemonic == "ex") return {Read(x) | Read(y), Read(x) | Read(y)};
-    if (mnemonic == "inc" || mnemonic == "dec") return {Read(x), Read(x)};  // 16-bit: no flags
-    if (mnemonic == "add") return {Read(x) | Read(y), Read(x) | kFlagCarry | kFlagsOther};
-    if (mnemonic == "sbc") return {Read(x) | Read(y) | kFlagCarry, Read(x) | kFlags};
-    if (mnemonic == "sla" || mnemonic == "srl") return {Read(x), Read(x) | kFlags};
-    if (mnemonic == "rl") return {Read(x) | kFlagCarry, Read(x) | kFlags};
-    if (mnemonic == "rla") return {kRegA | kFlagCarry, kRegA | kFlagCarry | kFlagsOther};
-    if (mnemonic == "xor" && x == "a") return {0, kRegA | kFlags};
-    if (mnemonic == "or") return {kRegA | Read(x), kRegA | kFlags};
-    if (mnemonic == "and") return {kRegA | Read(x), (x == "a" ? RegisterSet{0} : kRegA) | kFlags};
-    if (mnemonic == "ldir") return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
-    if (mnemonic == "jp" && !y.empty()) return {x == "z" || x == "nz" ? kFlagZero : kFlagCarry, 0};
-    if (mnemonic == "jp" || mnemonic == "call") return {};
-    ADD_FAILURE() << "no model for " << mnemonic;
-    return {};
+// A line of a row as the optimiser reads it, its placeholders filled in.
+AsmLine RowLine(const char* text) {
+    std::string line = std::regex_replace(text, std::regex(R"(\{(text|target)\})"), "_X");
+    line = std::regex_replace(line, std::regex(R"(\{number\})"), "1");
+    AsmLine parsed = ParseAsmLine(kIndent + line);
+    parsed.Barrier = false;  // a jump by a fixed offset: the instruction as any other
+    return parsed;
 }
 
 struct RowEffect {
@@ -67,36 +29,42 @@ struct RowEffect {
     bool jumpsRelative = false;
 };
 
-RowEffect EffectOfRow(const OpTemplate& row) {
-    static const std::regex kInstruction(R"(^(\w+)\s*([^,\s]*)(?:,(\S+))?$)");
-    RowEffect effect;
+void EffectOfRow(const OpTemplate& row, RowEffect& effect) {
     RegisterSet defined = 0;  // written by a line, or possibly by a routine it called
     for (const char* text : row.Lines) {
-        std::string line = std::regex_replace(text, std::regex(R"(\{\w+\})"), "_X");
-        if (line[0] == ';') continue;
-        std::smatch parts;
-        if (!std::regex_match(line, parts, kInstruction)) {
-            ADD_FAILURE() << "unread line " << line;
+        if (text[0] == ';') continue;
+        AsmLine line = RowLine(text);
+        ASSERT_EQ(line.Kind, LineKind::Instruction) << text;
+        if (line.Mnemonic == MnemonicId::Call && line.Operands() == "_X") {
+            effect.calls = true;  // a procedure: the row states the convention
+            defined |= kEveryRegister;
             continue;
         }
-        LineEffect one = EffectOf(parts[1], parts[2], parts[3]);
-        effect.readsFirst |= one.reads & ~defined;
-        effect.written |= one.writes;
-        defined |= one.writes;
-        if (parts[1] == "call") {
+        InstructionUse one = UseOf(line);
+        EXPECT_NE(one.Reads, kEveryRegister) << "the optimiser has no model for " << text;
+        effect.readsFirst |= one.Reads & ~defined;
+        effect.written |= one.Writes;
+        defined |= one.Writes;
+        if (line.Mnemonic == MnemonicId::Call) {
             effect.calls = true;
             defined |= kEveryRegister;  // a routine's results, such as a carry that says "failed"
         }
-        effect.jumpsRelative |= line.find('$') != std::string::npos;
+        effect.jumpsRelative |= line.Operands().find('$') != std::string_view::npos;
     }
-    return effect;
 }
 
-// A row without calls must name exactly what its lines use; a row that calls the library
-// must name at least that, since the routines' own use is known only from their contracts.
+// A row without calls must name exactly what its lines use, and a row that calls at least
+// that, by the optimiser's own model of the instructions and the routines' contracts. The
+// stack is not in that model.
 void CheckColumns(const OpTemplate& row, const std::string& name) {
-    RowEffect effect = EffectOfRow(row);
-    const RegisterUse& use = row.Registers;
+    RowEffect effect;
+    EffectOfRow(row, effect);
+    effect.readsFirst &= ~kStack;
+    effect.written &= ~kStack;
+    RegisterUse use = row.Registers;
+    use.Reads &= ~kStack;
+    use.Writes &= ~kStack;
+    use.Undefined &= ~kStack;
     RegisterSet changed = use.Writes | use.Undefined;
     EXPECT_EQ(effect.readsFirst & ~use.Reads, 0) << name << " reads more than it says";
     EXPECT_EQ(effect.written & ~changed, 0) << name << " writes more than it says";
