@@ -44,7 +44,7 @@ const char kHelp[] =
     "window, turns the border red and returns to BASIC, before anything is overwritten.\n"
     "Each checked index costs 49 T-states, each call 52, and the code grows by up to 16%\n"
     "(by the printing routines in a program that prints nothing).\n"
-    "-g puts a label LineN_K before the code of source line N (K counts them from 0) and\n"
+    "\n-g puts a label LineN_K before the code of source line N (K counts them from 0) and\n"
     "LinesEnd after the program's code, for zxrun and debuggers; the code stays byte for byte\n"
     "the same.\n"
     "-- ends the options, for a FILE.prg that begins with a dash.\n"
