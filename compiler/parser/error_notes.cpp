@@ -71,16 +71,15 @@ std::string ArgumentCount(const StandardName& row) {
            Arguments(row.MaxArguments);
 }
 
-// Where the undeclared name stands: the name taken last, or the current token.
-ErrorNote UndeclaredAt(const CompilerState& state, const CompileError& error, const std::string& name) {
-    if (state.TakenNameSize == name.size() && name.compare(0, Scanner::kTakenNameKept, state.TakenNameStart) == 0)
-        return {state.TakenNameLine, state.TakenNameColumn, ""};
-    return {error.Line(), error.Column(), ""};
+// Where the undeclared name stands: the current token, or the name taken last.
+ErrorNote UndeclaredAt(const CompilerState& state, const CompileError& error) {
+    if (state.UndeclaredIsCurrent) return {error.Line(), error.Column(), ""};
+    return {state.TakenNameLine, state.TakenNameColumn, ""};
 }
 
 void NoteUndeclared(const CompilerState& state, CompileError& error) {
     const std::string name = state.UndeclaredName.substr(1);
-    ErrorNote note = UndeclaredAt(state, error, name);
+    ErrorNote note = UndeclaredAt(state, error);
     if (FindStandardName(name, StandardKind::Function)) {
         note.Text = name + " is a standard function: it gives a value in an expression and is no statement";
     } else if (FindStandardName(name, StandardKind::Procedure)) {

@@ -60,7 +60,7 @@ void CompileStore(CompilerState& state, const StandardName& name, uint8_t byAddr
 // length byte, a VAR parameter's that of the variable it stands for.
 void CompileAddressOf(CompilerState& state) {
     int32_t row = state.Token == tkIdent ? SymbolIndex(state, "_" + state.TokenText) : -1;
-    if (row < 0) ReportUndeclared(state, "_" + state.TokenText);
+    if (row < 0) ReportUndeclared(state, "_" + state.TokenText, NameAt::CurrentToken);
     ExpectToken(state, tkIdent);
     const SymbolRec& symbol = state.Symbols[row];
     if (state.Token != tkLBracket) {

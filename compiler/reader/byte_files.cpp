@@ -55,6 +55,9 @@ bool ByteReader::Open(const std::string& fileName) {
     failureReason_.clear();
     identity_ = IdentityOf(info);
     buffer_.resize(kReadChunk);
+    position_ = size_ = 0;
+    before_ = 0;
+    ended_ = false;
     return true;
 }
 
@@ -66,6 +69,7 @@ bool ByteReader::Refuse(const std::string& reason) {
 
 bool ByteReader::Fill() {
     errno = 0;
+    before_ += size_;
     size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
     position_ = 0;
     if (size_ == 0 && std::ferror(file_.get())) ThrowFailure(fileName_);

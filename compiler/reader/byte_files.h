@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -42,6 +43,7 @@ public:
         return position_ == size_ || buffer_[position_] == kEndOfText ? AtBufferEnd() : false;
     }
     unsigned char Next() { return buffer_[position_++]; }  // the next byte; only when !AtEnd()
+    uint64_t BytesRead() const { return before_ + position_; }  // bytes Next has given
     bool NextLine(std::string& line);  // a line without its LF or CR LF; false at the end
     bool IsOpen() const { return file_ != nullptr; }
     const FileIdentity& Identity() const { return identity_; }
@@ -61,6 +63,7 @@ private:
     std::vector<unsigned char> buffer_;
     size_t position_ = 0;
     size_t size_ = 0;
+    uint64_t before_ = 0;  // bytes of the chunks read before the one in the buffer
     bool ended_ = false;
 };
 

@@ -20,8 +20,9 @@ void AbortCompile(SourceReader& reader, const std::string& message) {
     throw CompileError(reader.ErrorLine, reader.ErrorColumn, message);
 }
 
-void ReportUndeclared(SourceReader& reader, const std::string& name) {
+void ReportUndeclared(SourceReader& reader, const std::string& name, NameAt at) {
     reader.UndeclaredName = name;
+    reader.UndeclaredIsCurrent = at == NameAt::CurrentToken;
     ReportExpected(reader, "identifier");
 }
 

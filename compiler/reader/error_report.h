@@ -15,7 +15,10 @@ namespace velmar {
 // AbortCompile(what + " Expected").
 [[noreturn]] void ReportExpected(SourceReader& reader, const std::string& what);
 
-// "identifier Expected" for a name (its assembler name, "_X") that is not declared.
-[[noreturn]] void ReportUndeclared(SourceReader& reader, const std::string& name);
+// "identifier Expected" for a name (its assembler name, "_X") that is not declared: the
+// current token, or else the name the scanner took last.
+enum class NameAt { TakenLast, CurrentToken };
+[[noreturn]] void ReportUndeclared(SourceReader& reader, const std::string& name,
+                                   NameAt at = NameAt::TakenLast);
 
 }  // namespace velmar

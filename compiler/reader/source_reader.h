@@ -20,15 +20,15 @@ struct SourceReader {
     int64_t ErrorLine = 1;  // the line an error report names: where the current token starts
     int64_t ErrorColumn = 1;  // and its column
     bool SourceExhausted = false;  // Look holds the "." that stands for the end of the source
-    int64_t CharsRead = 0;  // source characters read, Look included
-    int64_t LineStart = 0;  // how many of them precede the first character of the current line
+    uint64_t LineStart = 0;  // source bytes read before the first one of the current line
     std::string UndeclaredName;  // the name an "identifier Expected" is about, when it is one
+    bool UndeclaredIsCurrent = false;  // that name is the current token, not the one taken last
 };
 
 // The column of Look, counted from 1; at the end of the source, the column behind the last
 // character.
 inline int64_t LookColumn(const SourceReader& reader) {
-    return reader.CharsRead - reader.LineStart + (reader.SourceExhausted ? 1 : 0);
+    return static_cast<int64_t>(reader.SourceFile.BytesRead() - reader.LineStart) + (reader.SourceExhausted ? 1 : 0);
 }
 
 // Advances Look by one source character; at the end of the source Look becomes ".".
@@ -40,10 +40,9 @@ inline void ReadNextChar(SourceReader& reader) {
         return;
     }
     char c = static_cast<char>(reader.SourceFile.Next());
-    ++reader.CharsRead;
     // CR LF, CR alone and LF alone each end one line; Look still holds the previous character.
     if (c == '\r' || c == '\n') {
-        reader.LineStart = reader.CharsRead;
+        reader.LineStart = reader.SourceFile.BytesRead();
         if (c == '\r' || reader.Look != '\r') ++reader.LineNo;
     }
     reader.Look = c;

@@ -172,8 +172,6 @@ std::string GetName(Scanner& scanner) {
     if (scanner.Token != tkIdent) ReportExpected(scanner, "Name");
     scanner.TakenNameLine = scanner.ErrorLine;
     scanner.TakenNameColumn = scanner.ErrorColumn;
-    scanner.TakenNameSize = scanner.TokenText.size();
-    scanner.TakenNameStart.assign(scanner.TokenText, 0, Scanner::kTakenNameKept);
     // The token's own buffer becomes the name: a very long name is never held twice.
     std::string name = std::move(scanner.TokenText);
     name.insert(0, 1, '_');

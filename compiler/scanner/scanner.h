@@ -28,12 +28,9 @@ struct Scanner : SourceReader {
     uint8_t Token = 0;
     int32_t TokenValue = 0;
     int64_t PreviousTokenLine = 0;  // where the token before the current one stood; 0: none
-    // The name GetName took last: where it stood, its length and its first characters.
+    // Where the name GetName took last stood.
     int64_t TakenNameLine = 0;
     int64_t TakenNameColumn = 0;
-    size_t TakenNameSize = 0;
-    std::string TakenNameStart;  // at most kTakenNameKept characters
-    static constexpr size_t kTakenNameKept = 64;
     // The word of the named constant the current token stands for; empty for any other token.
     std::string ConstantWord;
     std::vector<NamedConstant> Constants;  // the last of a word counts
