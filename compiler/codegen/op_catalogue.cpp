@@ -258,6 +258,21 @@ const OpTemplate kCatalogue[] = {
      {kRegHL | kStack, kRegHL | kRegDE | kStack, kRegA | kFlags}},
     /* 97 opLine: X1, Y1 and X2 pushed, Y2 in HL; the routine takes the three words */
     {{"call  draw_line"}, {libPlot, libLine}, {kRegHL | kStack, kStack, kEveryRegister}},
+    // A string or an array of a recursive procedure's frame, and a string argument of one:
+    // {number} bytes at {text}, a block of whole words on the stack.
+    /* 98 opSaveBlock */
+    {{"ld    hl,{text}", "ld    bc,{number}", "call  push_block"}, {libFrames},
+     {kStack, kStack, kEveryRegister}},
+    /* 99 opRestoreBlock: HL keeps a function's result */
+    {{"ld    de,{text}", "ld    bc,{number}", "call  pop_block"}, {libFrames},
+     {kStack, kStack, kEveryRegister & ~kRegHL}},
+    /* 100 opCopyFromStack: a string argument, at HL, into {text} */
+    {{"ld    de,{text}", "ld    bc,{number}", "ldir"}, {},
+     {kRegHL, kRegBC | kRegDE | kRegHL, kFlagsOther}},
+    /* 101 opDropBytes: after a call, the {number} bytes of arguments the caller pushed; HL keeps
+       a result */
+    {{"ex    de,hl", "ld    hl,{number}", "add   hl,sp", "ld    sp,hl", "ex    de,hl"}, {},
+     {kRegHL | kRegDE | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

@@ -32,9 +32,10 @@ enum OpCode : uint8_t {
     opSaveWordKeepingHL = 81, opSaveByte = 82, opRestoreWord = 83, opRestoreByte = 84,
     opStackAddress = 85, opTakeWord = 86, opTakeByte = 87, opDropWord = 88,
     opInkey = 89, opKeyDown = 90, opRandom = 91, opRandomize = 92, opBeep = 93, opPlot = 94,
-    opUnplot = 95, opPoint = 96, opLine = 97,
+    opUnplot = 95, opPoint = 96, opLine = 97, opSaveBlock = 98, opRestoreBlock = 99,
+    opCopyFromStack = 100, opDropBytes = 101,
 };
-constexpr int kOpCount = opLine + 1;  // checked against the catalogue's rows
+constexpr int kOpCount = opDropBytes + 1;  // checked against the catalogue's rows
 
 // Registers and flags as the catalogue's columns name them, one bit each.
 using RegisterSet = uint32_t;

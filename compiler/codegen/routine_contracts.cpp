@@ -6,7 +6,7 @@ namespace velmar {
 
 namespace {
 
-constexpr std::array<RoutineContract, 24> kContracts = {{
+constexpr std::array<RoutineContract, 26> kContracts = {{
     {"mul", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegHL},
     {"div", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
     {"convert_16bit_to_string", kRegHL, kEveryRegister},
@@ -31,6 +31,9 @@ constexpr std::array<RoutineContract, 24> kContracts = {{
     {"unplot", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
     {"point", kRegDE | kRegHL, kRegA | kFlags | kRegDE | kRegHL},
     {"draw_line", kRegHL | kStack, kEveryRegister},  // takes three words off the stack
+    // A block of a recursive procedure's frame onto the stack and back; pop_block keeps HL.
+    {"push_block", kRegBC | kRegHL | kStack, kEveryRegister | kStack},
+    {"pop_block", kRegBC | kRegDE | kStack, kRegA | kFlags | kRegBC | kRegDE | kStack},
 }};
 
 }  // namespace

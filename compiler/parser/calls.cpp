@@ -17,6 +17,7 @@ namespace {
 
 const char kUncompatible[] = "Uncompatible type";
 const char kElementOperand[] = "addr_array_string";
+constexpr int32_t kMostDroppedWords = 3;  // popped one by one: fewer T-states than moving SP
 
 bool TakesArgumentsFromStack(const RoutineRec& routine) {
     return !routine.Complete || routine.Recursive;
@@ -128,25 +129,43 @@ void StoreArguments(CompilerState& state, const std::vector<HeldArgument>& argum
     }
 }
 
+// For a recursive routine: a word in HL, pushed unless it stays there; a string built in
+// string_temp and pushed as a block.
+void PushArgument(CompilerState& state, int32_t parameterRow, bool staysInHL) {
+    const SymbolRec parameter = state.Symbols[parameterRow];
+    if (parameter.IsRef || parameter.VarType != tString) {
+        CompileArgument(state, parameterRow);
+        if (!staysInHL) EmitOp(state, opPush);
+        return;
+    }
+    CompileStringInTemp(state, "", DeclaredCapacity(parameter));
+    EmitOp(state, opSaveBlock, StorageBytes(parameter), "string_temp");
+}
+
 // The arguments of a routine with parameters. A recursive routine's are pushed, all but the
 // last, which stays in HL.
 void CompileArguments(CompilerState& state, int32_t index) {
     const std::vector<int32_t> parameters = state.Routines[index].Parameters;
     if (parameters.empty()) return;
     bool fromStack = TakesArgumentsFromStack(state.Routines[index]);
-    if (fromStack) {
-        for (int32_t row : parameters)
-            if (!state.Symbols[row].IsRef && state.Symbols[row].VarType == tString)
-                AbortCompile(state, "Recursive routine with a string or array frame");
-    }
+    bool lastInHL = LastArgumentInHL(state, state.Routines[index]);
     int count = static_cast<int>(parameters.size());
     std::vector<HeldArgument> held;
     CompileCallArguments(state, count, count, [&](int place) {
         if (!fromStack) return held.push_back(HoldArgument(state, parameters[place]));
-        CompileArgument(state, parameters[place]);
-        if (place + 1 < count) EmitOp(state, opPush);
+        PushArgument(state, parameters[place], place + 1 == count && lastInHL);
     });
     StoreArguments(state, held);
+}
+
+// After the call of a recursive routine: the arguments it found on the stack.
+void DropArguments(CompilerState& state, const RoutineRec& routine) {
+    int32_t bytes = 0;
+    for (size_t i = 0; i < routine.Parameters.size(); ++i)
+        if (i + 1 < routine.Parameters.size() || !LastArgumentInHL(state, routine))
+            bytes += StackBytes(state.Symbols[routine.Parameters[i]]);
+    if (bytes > kMostDroppedWords * 2) return EmitOp(state, opDropBytes, bytes);
+    for (; bytes > 0; bytes -= 2) EmitOp(state, opDropWord);
 }
 
 void NoteCallee(CompilerState& state, int32_t index) {
@@ -167,8 +186,7 @@ void CompileCall(CompilerState& state, int32_t row, int64_t line) {
     CompileArguments(state, index);
     const RoutineRec& routine = state.Routines[index];
     EmitOp(state, routine.IsFunction ? opCallFunction : opCall, 0, routine.Name);
-    if (!TakesArgumentsFromStack(routine)) return;
-    for (size_t pushed = 1; pushed < routine.Parameters.size(); ++pushed) EmitOp(state, opDropWord);
+    if (TakesArgumentsFromStack(routine)) DropArguments(state, routine);
 }
 
 void CompileRoutineStatement(CompilerState& state, int32_t row, int64_t line) {

@@ -51,9 +51,11 @@ void CompileFactorRefusingStrings(CompilerState& state);
 // String expressions and the statement that starts with a name.
 // The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
 uint8_t DeclaredCapacity(const SymbolRec& symbol);
-// Clears string_temp and appends a string expression's operands to it; `literalRead`, when
-// not empty, is the label of its first operand, a literal already read.
-void CompileStringInTemp(CompilerState& state, const std::string& literalRead = "");
+// Clears string_temp and appends a string expression's operands to it, at most `capacity`
+// characters; `literalRead`, when not empty, is the label of its first operand, a literal
+// already read.
+void CompileStringInTemp(CompilerState& state, const std::string& literalRead = "",
+                         uint8_t capacity = 255);
 // Pools the current string literal, consumes it and gives its label.
 std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
@@ -134,6 +136,12 @@ void RefuseConstantTarget(CompilerState& state);
 void CompileProcedure(CompilerState& state);
 // After the main block: a FORWARD routine without its body ends the compilation.
 void RefuseMissingBodies(CompilerState& state);
+// A recursive routine keeps each row of its frame on the stack: StackBytes bytes of it, a
+// block of whole words for a string or an array of StorageBytes bytes. Its arguments come
+// the same way, but for the last one when LastArgumentInHL.
+int32_t StorageBytes(const SymbolRec& symbol);
+int32_t StackBytes(const SymbolRec& symbol);
+bool LastArgumentInHL(const CompilerState& state, const RoutineRec& routine);
 // True when the symbol row names a function.
 bool IsFunction(const CompilerState& state, int32_t row);
 // A call, its name read: the arguments, then the call; a function leaves its result in HL.

@@ -171,49 +171,70 @@ const std::string& RowName(const CompilerState& state, int32_t row) {
     return state.Symbols[row].Name;
 }
 
-void SaveFrameRow(CompilerState& state, int32_t row, bool keepHL) {
-    switch (KeptAs(state.Symbols[row])) {
+// Pushes what the row holds; gives the bytes pushed.
+int32_t SaveFrameRow(CompilerState& state, int32_t row, bool keepHL) {
+    const SymbolRec& symbol = state.Symbols[row];
+    switch (KeptAs(symbol)) {
         case Kept::Word:
-            EmitOp(state, keepHL ? opSaveWordKeepingHL : opSaveWord, 0, RowName(state, row));
+            EmitOp(state, keepHL ? opSaveWordKeepingHL : opSaveWord, 0, symbol.Name);
             break;
-        case Kept::Byte: EmitOp(state, opSaveByte, 0, RowName(state, row)); break;
-        case Kept::Block: AbortCompile(state, "Recursive routine with a string or array frame");
+        case Kept::Byte: EmitOp(state, opSaveByte, 0, symbol.Name); break;
+        case Kept::Block:
+            if (StorageBytes(symbol) > 0) EmitOp(state, opSaveBlock, StorageBytes(symbol), symbol.Name);
+            break;
+    }
+    return StackBytes(symbol);
+}
+
+void RestoreFrameRow(CompilerState& state, int32_t row) {
+    const SymbolRec& symbol = state.Symbols[row];
+    switch (KeptAs(symbol)) {
+        case Kept::Word: EmitOp(state, opRestoreWord, 0, symbol.Name); break;
+        case Kept::Byte: EmitOp(state, opRestoreByte, 0, symbol.Name); break;
+        case Kept::Block:
+            if (StorageBytes(symbol) > 0) EmitOp(state, opRestoreBlock, StorageBytes(symbol), symbol.Name);
+            break;
     }
 }
 
-// The last argument comes in HL, the others lie above the return address, the first
-// deepest; the frame's rows are pushed over them.
+// The frame's rows in the order the entry saves them: a last parameter that comes in HL first.
+std::vector<int32_t> SavedRows(const CompilerState& state, const RoutineRec& routine) {
+    std::vector<int32_t> rows;
+    bool inHL = LastArgumentInHL(state, routine);
+    if (inHL) rows.push_back(routine.Parameters.back());
+    for (int32_t row : routine.Frame)
+        if (!inHL || row != routine.Parameters.back()) rows.push_back(row);
+    return rows;
+}
+
+// The arguments lie above the return address, the first deepest; the frame's rows are
+// pushed over them.
 void WriteRecursiveEntry(CompilerState& state, const RoutineRec& routine) {
     const std::vector<int32_t>& parameters = routine.Parameters;
+    bool inHL = LastArgumentInHL(state, routine);
     int32_t pushed = 0;
-    if (!parameters.empty()) {
-        SaveFrameRow(state, parameters.back(), true);
-        EmitOp(state, opStoreVar, 0, RowName(state, parameters.back()));
-        ++pushed;
+    for (int32_t row : SavedRows(state, routine)) {
+        bool fromHL = inHL && row == parameters.back();
+        pushed += SaveFrameRow(state, row, fromHL);
+        if (fromHL) EmitOp(state, opStoreVar, 0, RowName(state, row));
     }
-    for (int32_t row : routine.Frame) {
-        if (!parameters.empty() && row == parameters.back()) continue;
-        SaveFrameRow(state, row, false);
-        ++pushed;
-    }
-    if (parameters.size() < 2) return;
-    EmitOp(state, opStackAddress, 2 * pushed + 2);
-    for (size_t i = parameters.size() - 1; i-- > 0;) {
-        bool byte = KeptAs(state.Symbols[parameters[i]]) == Kept::Byte;
-        EmitOp(state, byte ? opTakeByte : opTakeWord, 0, RowName(state, parameters[i]));
+    int32_t offset = pushed + 2, hlAt = -1;
+    for (size_t i = parameters.size() - (inHL ? 1 : 0); i-- > 0;) {
+        const SymbolRec& parameter = state.Symbols[parameters[i]];
+        if (hlAt != offset) EmitOp(state, opStackAddress, offset);
+        switch (KeptAs(parameter)) {
+            case Kept::Word: EmitOp(state, opTakeWord, 0, parameter.Name); break;
+            case Kept::Byte: EmitOp(state, opTakeByte, 0, parameter.Name); break;
+            case Kept::Block: EmitOp(state, opCopyFromStack, StorageBytes(parameter), parameter.Name); break;
+        }
+        hlAt = offset + (KeptAs(parameter) == Kept::Block ? StorageBytes(parameter) : 2);
+        offset += StackBytes(parameter);
     }
 }
 
 void WriteRecursiveExit(CompilerState& state, const RoutineRec& routine) {
-    const std::vector<int32_t>& parameters = routine.Parameters;
-    std::vector<int32_t> saved;
-    if (!parameters.empty()) saved.push_back(parameters.back());
-    for (int32_t row : routine.Frame)
-        if (parameters.empty() || row != parameters.back()) saved.push_back(row);
-    for (auto row = saved.rbegin(); row != saved.rend(); ++row) {
-        bool byte = KeptAs(state.Symbols[*row]) == Kept::Byte;
-        EmitOp(state, byte ? opRestoreByte : opRestoreWord, 0, RowName(state, *row));
-    }
+    std::vector<int32_t> saved = SavedRows(state, routine);
+    for (auto row = saved.rbegin(); row != saved.rend(); ++row) RestoreFrameRow(state, *row);
 }
 
 void CompileRoutineBody(CompilerState& state, int32_t index) {
@@ -255,6 +276,25 @@ void CompileForwardBody(CompilerState& state, int32_t index) {
 }
 
 }  // namespace
+
+int32_t StorageBytes(const SymbolRec& symbol) {
+    switch (symbol.VarType) {
+        case tString: return symbol.Dim1 + 1;
+        case tArrayWord: return 2 * symbol.Dim1 * symbol.Dim2;
+        case tArrayByte:
+        case tArrayString: return symbol.Dim1 * symbol.Dim2;
+        default: return 2;
+    }
+}
+
+int32_t StackBytes(const SymbolRec& symbol) {
+    if (KeptAs(symbol) != Kept::Block) return 2;
+    return (StorageBytes(symbol) + 1) & ~1;
+}
+
+bool LastArgumentInHL(const CompilerState& state, const RoutineRec& routine) {
+    return !routine.Parameters.empty() && KeptAs(state.Symbols[routine.Parameters.back()]) != Kept::Block;
+}
 
 bool IsFunction(const CompilerState& state, int32_t row) {
     int32_t routine = state.Symbols[row].Routine;

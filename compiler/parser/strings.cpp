@@ -148,13 +148,13 @@ uint8_t DeclaredCapacity(const SymbolRec& symbol) {
     return static_cast<uint8_t>(std::min<uint16_t>(length, kStringTempCapacity));
 }
 
-void CompileStringInTemp(CompilerState& state, const std::string& literalRead) {
+void CompileStringInTemp(CompilerState& state, const std::string& literalRead, uint8_t capacity) {
     // Inside a held assignment (a call's argument in an index) these appends are no operands
     // of it: they are written as they come, and their lines go to it whole.
     bool inHeld = !state.HeldCodes.empty();
     if (inHeld) state.HeldCodes.emplace_back().Direct = true;
     EmitOp(state, opClearString, 0, kStringTemp);
-    SetStringTarget(state, kStringTemp, kStringTempCapacity);
+    SetStringTarget(state, kStringTemp, capacity);
     if (literalRead.empty()) CompileStringFactor(state);
     else AppendLiteral(state, literalRead);
     CompileFurtherStringOperands(state);

@@ -33,8 +33,9 @@ TEST_P(Routines, CompileToTheseLines) {
 
 // A routine that is not recursive reads its parameters where its callers store them; a
 // recursive one, or one declared FORWARD, saves its frame on entry and takes its arguments
-// from the stack (the last one in HL), and its callers drop them after the call. A word
-// argument waits on the stack only when a later argument calls.
+// from the stack (the last one in HL unless it is a string), and its callers drop them after
+// the call; strings and arrays travel as blocks. A word argument waits on the stack only when
+// a later argument calls.
 const RoutineCase kRoutines[] = {
     {"ParametersOfEveryKind", false,
      "VAR X: WORD; S: STRING[5]; AW: ARRAYWORD[4]; AB: ARRAYBYTE[2, 3]; AS: ARRAYSTRING[2, 5];\r\nPROCEDURE P(A: WORD; B: BYTE; T: STRING[3]; VAR W: WORD; VAR U: BYTE; VAR R: STRING[5];\r\n  VAR V: ARRAYWORD[4]; VAR Y: ARRAYBYTE[2, 3]; VAR Z: ARRAYSTRING[2, 5]);\r\nBEGIN W := A + U; U := B; R := T + R; V[2] := Y[1, 2]; Z[1] := R END;\r\nBEGIN P(1, 2, 'ABCD', X, AB[1, 1], S, AW, AB, AS); P(3, 4, S, AW[2], AB[2, 3], AS[1], AW, AB, AS) END.",
@@ -139,6 +140,43 @@ const RoutineCase kRoutines[] = {
           "jp    stack_overflow", "ld    hl,-(130+Room_P)", "add   hl,sp",
           "ld    de,-data_area_end", "add   hl,de", "jp    c,$+9", "ld    hl,2",
           "jp    stack_overflow", "ld    hl,2", "call   _P"})},
+    {"RecursiveProcedureKeepsStringsAndArraysAsBlocks", false,
+     "PROCEDURE P(S: STRING[3]; N: WORD);\r\nVAR A: ARRAYBYTE[3];\r\nBEGIN IF N > 0 THEN P(S, N - 1) END;\r\nBEGIN P('AB', 1) END.",
+     Code({"_P:", "ld    de,(_P.N)", "push  de", "ld    (_P.N),hl", "ld    hl,_P.S", "ld    bc,4",
+          "call  push_block", "ld    hl,_P.A", "ld    bc,3", "call  push_block", "ld    hl,12",
+          "add   hl,sp", "ld    de,_P.S", "ld    bc,4", "ldir", "ld    hl,(_P.N)", "push  hl",
+          "ld    hl,0", "; _Greater", "pop   de", "and   a", "sbc   hl,de", "; end _Greater",
+          "; _IfNotJumpTo", "jp    nc,L0", "; end _IfNotJumpTo", "ld    hl,string_temp",
+          "ld    (hl),0", "ld    de,_P.S", "ld    hl,string_temp", "ld    a,3",
+          "call  add_string", "ld    hl,string_temp", "ld    bc,4", "call  push_block",
+          "ld    hl,(_P.N)", "push  hl", "ld    hl,1", "; _PopSub", "pop   de", "ex    de,hl",
+          "and   a", "sbc   hl,de", "; end _PopSub", "call   _P", "pop   de", "pop   de", "L0:",
+          "L1:", "ld    de,_P.A", "ld    bc,3", "call  pop_block", "ld    de,_P.S",
+          "ld    bc,4", "call  pop_block", "pop   de", "ld    (_P.N),de", "ret"}),
+     Code({"ld    hl,string_temp", "ld    (hl),0", "ld    de,_STR0", "ld    hl,string_temp",
+          "ld    a,3", "call  add_string", "ld    hl,string_temp", "ld    bc,4",
+          "call  push_block", "ld    hl,1", "call   _P", "pop   de", "pop   de"})},
+    {"RecursiveFunctionWithAStringLast", false,
+     "FUNCTION F(N: WORD; T: STRING[4]): BYTE;\r\nBEGIN IF N > 0 THEN F := F(N - 1, T) END;\r\nBEGIN F(1, 'X') END.",
+     Code({"_F:", "ld    hl,(_F.N)", "push  hl", "ld    hl,_F.T", "ld    bc,5", "call  push_block",
+          "ld    a,(_F.0)", "push  af", "ld    hl,12", "add   hl,sp", "ld    de,_F.T",
+          "ld    bc,5", "ldir", "ld    hl,18", "add   hl,sp", "ld    e,(hl)", "inc   hl",
+          "ld    d,(hl)", "inc   hl", "ld    (_F.N),de", "ld    hl,0", "ld    a,l",
+          "ld    (_F.0),a", "ld    hl,(_F.N)", "push  hl", "ld    hl,0", "; _Greater",
+          "pop   de", "and   a", "sbc   hl,de", "; end _Greater", "; _IfNotJumpTo",
+          "jp    nc,L0", "; end _IfNotJumpTo", "ld    hl,(_F.N)", "push  hl", "ld    hl,1",
+          "; _PopSub", "pop   de", "ex    de,hl", "and   a", "sbc   hl,de", "; end _PopSub",
+          "push  hl", "ld    hl,string_temp", "ld    (hl),0", "ld    de,_F.T",
+          "ld    hl,string_temp", "ld    a,4", "call  add_string", "ld    hl,string_temp",
+          "ld    bc,5", "call  push_block", "call   _F", "ex    de,hl", "ld    hl,8",
+          "add   hl,sp", "ld    sp,hl", "ex    de,hl", "ld    a,l", "ld    (_F.0),a", "L0:",
+          "L1:", "ld    a,(_F.0)", "ld    l,a", "ld    h,0", "pop   af", "ld    (_F.0),a",
+          "ld    de,_F.T", "ld    bc,5", "call  pop_block", "pop   de", "ld    (_F.N),de",
+          "ret"}),
+     Code({"ld    hl,1", "push  hl", "ld    hl,string_temp", "ld    (hl),0", "ld    de,_STR0",
+          "ld    hl,string_temp", "ld    a,4", "call  add_string", "ld    hl,string_temp",
+          "ld    bc,5", "call  push_block", "call   _F", "ex    de,hl", "ld    hl,8",
+          "add   hl,sp", "ld    sp,hl", "ex    de,hl"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Calls, Routines, testing::ValuesIn(kRoutines),
