@@ -51,6 +51,7 @@ public:
             ++callable_;
         }
         scope_ = "";
+        procedures += Routines();
         std::string main = Block(0, kMainLoopBudget);
         std::string constants = Constants();
         return (Chance(50) ? "PROGRAM Random;\r\n" : "") + constants + Declarations() + procedures + main +
@@ -130,6 +131,8 @@ private:
     }
 
     std::string Factor(int depth) {
+        if (!functions_.empty() && !light_ && locals_.empty() && depth < 3 && Chance(6))
+            return FunctionCall(depth);
         int kind = Below(depth < 3 ? 10 : 6);
         if (kind < 2) return Number();
         if (kind < 5) return Variable();
@@ -142,7 +145,94 @@ private:
         std::vector<std::string> names = words_;
         names.insert(names.end(), bytes_.begin(), bytes_.end());
         for (const Counter& counter : active_) names.push_back(counter.name);
+        names.insert(names.end(), locals_.begin(), locals_.end());
         return Pick(names);
+    }
+
+    // Procedures and functions with parameters and locals, some recursive to a bounded depth,
+    // one pair through FORWARD. Their bodies hold no loops, so a call costs little however
+    // often it runs; they read their parameters and locals, and the globals.
+    std::string Routines() {
+        std::string text;
+        if (Chance(60)) {
+            text += Routine("FUNCTION F0(A: WORD; B: BYTE): WORD;\r\nVAR L: WORD;\r\n", {"A", "B", "L"}, [&] {
+                return Concat({"L := ", Expression(1), ";\r\n  IF ", Condition(false), " THEN F0 := L + A ELSE F0 := ",
+                               Expression(1), ";\r\n  ", Pick(words_), " := ", Expression(1)});
+            });
+            functions_.push_back({"F0", 2, false});
+        }
+        if (Chance(50)) {
+            const std::string size = std::to_string(arrays_[0].columns);
+            text += Routine("PROCEDURE Q0(A: WORD; VAR R: WORD; VAR T: ARRAYWORD[" + size + "]);\r\nVAR K: BYTE;\r\n",
+                            {"A", "R", "K"}, [&] {
+                                return Concat({"K := ", Expression(1), ";\r\n  R := R + K + A;\r\n  T[A % ", size,
+                                               " + 1] := ", Expression(1)});
+                            });
+            procedures_.push_back("Q0");
+        }
+        if (Chance(50)) {
+            text += Routine("FUNCTION R0(D, X: WORD): WORD;\r\nVAR L: WORD;\r\n", {"D", "X", "L"}, [&] {
+                return Concat({"L := ", Expression(1), ";\r\n  IF D > 0 THEN R0 := R0(D - 1, ", Expression(1),
+                               ") + L ELSE R0 := ", Expression(1)});
+            });
+            functions_.push_back({"R0", 2, true});
+        }
+        if (Chance(40)) {
+            text += "FUNCTION O0(D: WORD): BYTE; FORWARD;\r\n";
+            text += Routine("FUNCTION E0(D: WORD): BYTE;\r\n", {"D"},
+                            [] { return std::string("IF D = 0 THEN E0 := 1 ELSE E0 := O0(D - 1)"); });
+            text += Routine("FUNCTION O0;\r\n", {"D"},
+                            [] { return std::string("IF D = 0 THEN O0 := 0 ELSE O0 := E0(D - 1)"); });
+            functions_.push_back({"E0", 1, true});
+        }
+        if (Chance(40)) {
+            const std::string length = std::to_string(Below(6));
+            text += Routine("PROCEDURE SP0(T: STRING[" + length + "]; N: BYTE);\r\n", {"N"}, [&] {
+                return Concat({"S1 := T + ", Literal(), ";\r\n  ", Pick(words_), " := N + (T)"});
+            });
+            procedures_.push_back("SP0");
+        }
+        return text;
+    }
+
+    template <typename MakeBody>
+    std::string Routine(const std::string& header, std::vector<std::string> names, MakeBody body) {
+        locals_ = std::move(names);
+        std::string text = header + "BEGIN\r\n  " + body() + "\r\nEND;\r\n";
+        locals_.clear();
+        return text;
+    }
+
+    struct Function {
+        std::string name;
+        int arguments;
+        bool depthFirst;  // its first argument is a recursion depth, kept small
+    };
+
+    // A call of a function: a recursive one's depth stays small, and an argument may call
+    // the function again, once.
+    std::string FunctionCall(int depth) {
+        const Function& f = Pick(functions_);
+        std::string text = f.name + "(";
+        for (int i = 0; i < f.arguments; ++i) {
+            if (i > 0) text += ", ";
+            if (i == 0 && f.depthFirst) text += "(" + Expression(depth + 1) + ") % 4";
+            else text += NumberArgumentAt(depth + 1);
+        }
+        return text + ")";
+    }
+
+    std::string NumberArgumentAt(int depth) {
+        std::string text = Expression(depth);
+        return text[0] == 'S' ? "(" + text + ")" : text;
+    }
+
+    // A call of a procedure with parameters, as a statement.
+    std::string ProcedureCall() {
+        const std::string& name = Pick(procedures_);
+        if (name == "Q0")
+            return Concat({"Q0(", NumberArgument(), ", ", Chance(50) ? Pick(words_) : Element(arrays_[0], 1), ", V)"});
+        return Concat({"SP0(", StringExpression(1), ", ", NumberArgument(), ")"});
     }
 
     // An index of 1..size: a constant, or any expression brought into range.
@@ -420,6 +510,8 @@ private:
                 return Write(0);
             if (kind < 95 && callable_ > 0 && (scope_.empty() ? multiplier_ <= kMaxCallMultiplier : loopDepth_ == 0))
                 return "P" + std::to_string(Below(callable_));
+            if (kind < 95 && !procedures_.empty() && scope_.empty() && multiplier_ <= kMaxCallMultiplier)
+                return ProcedureCall();
             if (kind == 95) return Concat({"GOTOXY((", Expression(1), ") % 64, (", Expression(1), ") % 24)"});
             if (kind == 96) return "COLOR(" + Expression(1) + ")";
             if (kind == 97) return "BORDER(" + Expression(1) + ")";
@@ -473,6 +565,9 @@ private:
     std::set<std::string> counters_;
     std::vector<Counter> active_;  // counters of the loops around the statement
     bool light_ = false;           // no multiplication, division, call, string or printing
+    std::vector<std::string> locals_;  // the parameters and locals of the routine being written
+    std::vector<Function> functions_;  // declared so far
+    std::vector<std::string> procedures_;  // with parameters, declared so far
     std::string scope_;                // "" in the main block, the procedure's name in one
     int callable_ = 0;                 // procedures P0 .. P(callable_ - 1) are declared
     int loopDepth_ = 0;

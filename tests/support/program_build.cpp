@@ -111,16 +111,21 @@ uint16_t WordAt(const std::string& bytes, size_t at) {
     return static_cast<uint16_t>(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
 }
 
-// The word at `at` is the address of one label in each outcome's build.
+// The word at `at` is an address in each outcome's build at the same distance from the same
+// label: the last label at or below it.
 bool SameLabelAddress(const ProgramOutcome& expected, const ProgramOutcome& actual, size_t at) {
     if (at + 1 >= actual.variables.size()) return false;
     uint16_t was = WordAt(expected.variables, at), is = WordAt(actual.variables, at);
-    for (const auto& [name, address] : actual.symbols) {
-        if (address != is) continue;
-        auto other = expected.symbols.find(name);
-        if (other != expected.symbols.end() && other->second == was) return true;
-    }
-    return false;
+    const std::string* below = nullptr;
+    uint16_t belowAddress = 0;
+    for (const auto& [name, address] : actual.symbols)
+        if (address <= is && (!below || address > belowAddress)) {
+            below = &name;
+            belowAddress = address;
+        }
+    if (!below) return false;
+    auto other = expected.symbols.find(*below);
+    return other != expected.symbols.end() && was - other->second == is - belowAddress;
 }
 
 }  // namespace
