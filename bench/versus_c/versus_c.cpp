@@ -1,4 +1,4 @@
-// versus_c [--budgets] [--strongest]: each kernel of kernels/ and fresh/ in the language (plain
+// versus_c [--budgets] [--strongest]: each kernel of kernels/, fresh/ and calls/ in the language (plain
 // and -O) and in C (SDCC with --opt-code-speed; with --strongest also with its strongest
 // allocator, which takes SDCC half a minute), run on the emulated Spectrum from the call to
 // the return. Prints T-states and code bytes side by side;
@@ -7,7 +7,8 @@
 // times SDCC's T-states, at most 1.0 times for at least half of them. The kernels of fresh/
 // were written as a new user would write them, not for the optimiser; the table states how
 // far they are from the targets set for them (at most 1.0 of SDCC's T-states each, 0.85 in
-// the geometric mean, code bytes at most SDCC's on half of them).
+// the geometric mean, code bytes at most SDCC's on half of them). The kernels of calls/ call
+// procedures and functions, recursive and not; their targets are stated the same way.
 #include "bench/versus_c/sdcc_build.h"
 
 #include "tape/file_io.h"
@@ -32,6 +33,9 @@ constexpr double kMostOverC = 1.25;
 constexpr double kMostOverCForHalf = 1.0;
 constexpr double kFreshMostOverC = 1.0;
 constexpr double kFreshMostMean = 0.85;
+constexpr double kCallsMostOverC = 1.0;
+constexpr double kPlainCallMostOverC = 0.8;  // the call of a routine that is not recursive
+const char kPlainCallKernel[] = "call_procedure";
 const zxrun::RunOptions kRunOptions{{}, 5000};
 
 struct Measure {
@@ -182,6 +186,19 @@ std::vector<std::string> MissedBudgets(const std::vector<KernelResult>& results)
     return missed;
 }
 
+// How far the kernels of calls/ are from their targets: with -O none slower than SDCC, the
+// call of a procedure that is not recursive (its parameters and local at fixed addresses) at
+// most 0.8 of SDCC's T-states.
+std::vector<std::string> MissedCallTargets(const std::vector<KernelResult>& results) {
+    std::vector<std::string> missed;
+    for (const KernelResult& k : results) {
+        const double most = k.name == kPlainCallKernel ? kPlainCallMostOverC : kCallsMostOverC;
+        if (OverC(k) > most)
+            missed.push_back(k.name + ": -O takes " + std::to_string(OverC(k)) + " times SDCC's T-states");
+    }
+    return missed;
+}
+
 // How far the fresh kernels are from their targets, one line each target missed.
 std::vector<std::string> MissedTargets(const std::vector<KernelResult>& results) {
     std::vector<std::string> missed;
@@ -228,13 +245,17 @@ int main(int argc, char** argv) {
         std::vector<std::string> faults;
         const std::vector<KernelResult> kernels = RunKernels(KERNELS_DIR, booted, strongest, faults);
         const std::vector<KernelResult> fresh = RunKernels(FRESH_DIR, booted, strongest, faults);
+        const std::vector<KernelResult> calls = RunKernels(CALLS_DIR, booted, strongest, faults);
         PrintTable("kernels/", kernels);
         PrintTable("fresh/", fresh);
+        PrintTable("calls/", calls);
         for (const std::string& missed : MissedTargets(fresh)) std::printf("fresh/ target missed: %s\n", missed.c_str());
+        for (const std::string& missed : MissedCallTargets(calls)) std::printf("calls/ target missed: %s\n", missed.c_str());
         std::fflush(stdout);
         if (checkBudgets) {
             std::vector<std::string> missed = MissedBudgets(kernels);
             MissedAgainstPlain(fresh, missed);
+            MissedAgainstPlain(calls, missed);
             for (const std::string& each : missed) faults.push_back("budget missed: " + each);
         }
         for (const std::string& fault : faults) std::cerr << fault << "\n";
