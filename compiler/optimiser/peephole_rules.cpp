@@ -79,6 +79,10 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         // A masked low byte tested for zero: A and the zero flag are already the word's.
         {"masked byte test", {"and #1", "ld l,a", "ld h,0", "ld a,h", "or l"}, {"and #1"},
          kRegHL | kFlagsOther, 19, 5},
+        // A byte widened to HL only to be tested for zero: A already holds it.
+        {"byte zero test", {"ld l,a", "ld h,0", "ld a,h", "or l"}, {"or a"}, kRegHL, 15, 4},
+        {"byte zero test, word kept", {"ld l,a", "ld h,0", "ld a,h", "or l"}, {"ld l,a", "ld h,0", "or a"},
+         0, 4, 1},
         {"masked high byte test", {"and #1", "ld h,a", "ld a,h", "or l"}, {"and #1", "or l"},
          kRegH, 8, 2},
         // A word compared with 1 for equality: HL ends as it would, one less.
@@ -156,6 +160,7 @@ const std::vector<PeepholeRule>& PeepholeRules() {
         {"byte index plus one", {"inc hl", "ld de,#1", "add hl,de"},
          {"ld de,#1+1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
+        {"reload byte after store", {"ld (%1),a", "ld a,(%1)"}, {"ld (%1),a"}, 0, 13, 3, VariableCell},
         // An element at a constant index: its address is a constant too.
         {"constant byte index", {"ld hl,#1", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1"},
          kRegDE | kFlags, 21, 4},

@@ -69,6 +69,12 @@ bool WordConstant(const RuleVariables& variables) {
     return DecimalValue(variables[1], value) && value >= 0 && value <= 65535;
 }
 
+// %1 names a variable's cell, not memory at a number, which may be ROM or a port's mirror.
+bool VariableCell(const RuleVariables& variables) {
+    long value = 0;
+    return !DecimalValue(variables[1], value);
+}
+
 namespace {
 
 // #1's exponent when it is a power of two from `least` to 32768, else 0.

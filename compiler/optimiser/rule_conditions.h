@@ -12,6 +12,7 @@ namespace velmar {
 bool ConstantRangeRuns(const RuleVariables& variables);  // numbers #1 <= #2
 bool ByteConstant(const RuleVariables& variables);       // #1 a number of a byte
 bool WordConstant(const RuleVariables& variables);       // #1 a number of a word
+bool VariableCell(const RuleVariables& variables);       // %1 not a number
 bool BytePowerOfTwo(const RuleVariables& variables);     // #1 one of 2, 4, ..., 128
 bool HighPowerOfTwo(const RuleVariables& variables);     // #1 one of 512, 1024, ..., 32768
 bool WordPowerOfTwo(const RuleVariables& variables);     // #1 one of 2, 4, ..., 32768

@@ -202,10 +202,10 @@ const RuleCase kCases[] = {
     {"masked byte test", true,
      {"and 1", "ld l,a", "ld h,0", "ld a,h", "or l", "jp nz,L5", "ld hl,(_X)"},
      {"and 1", "jp nz,L5", "ld hl,(_X)"}},
-    // The sign of "or l" is read.
+    // The sign of "or l" is read; the byte zero test, which leaves every flag as it was, serves.
     {"masked byte test", false,
      {"and 1", "ld l,a", "ld h,0", "ld a,h", "or l", "jp m,L5", "ld hl,(_X)"},
-     {"and 1", "ld l,a", "ld h,0", "ld a,h", "or l", "jp m,L5", "ld hl,(_X)"}},
+     {"and 1", "or a", "jp m,L5", "ld hl,(_X)"}},
     {"operand into BC", true,
      {"push hl", "ld hl,(_Y)", "ld b,h", "ld c,l", "pop de", "call div"},
      {"ex de,hl", "ld bc,(_Y)", "call div"}},
@@ -389,6 +389,18 @@ const RuleCase kCases[] = {
      {"ld a,h", "and 3", "ld l,a", "ld h,0", "ld (_X),hl"}},
     {"masked high byte", false, {"ld l,h", "ld h,0", "L1", "ld a,l", "and 3", "ld l,a", "ld h,0"},
      {"ld l,h", "ld h,0", "L1", "ld a,l", "and 3", "ld l,a", "ld h,0"}},
+    {"reload byte after store", true, {"ld (_P.N),a", "ld a,(_P.N)", "ld l,a"}, {"ld (_P.N),a", "ld l,a"}},
+    // Memory at a number may be ROM, where the store changes nothing.
+    {"reload byte after store", false, {"ld (100),a", "ld a,(100)", "ld l,a"},
+     {"ld (100),a", "ld a,(100)", "ld l,a"}},
+    {"byte zero test", true, {"ld a,(_B)", "ld l,a", "ld h,0", "ld a,h", "or l", "jp z,L0", "ld hl,1"},
+     {"ld a,(_B)", "or a", "jp z,L0", "ld hl,1"}},
+    {"byte zero test", false, {"ld a,(_B)", "ld l,a", "ld h,0", "ld a,h", "or l", "jp z,L0", "ld (_X),hl"},
+     {"ld a,(_B)", "ld l,a", "ld h,0", "or a", "jp z,L0", "ld (_X),hl"}},
+    {"byte zero test, word kept", true, {"ld l,a", "ld h,0", "ld a,h", "or l", "jp z,L0", "ld (_X),hl"},
+     {"ld l,a", "ld h,0", "or a", "jp z,L0", "ld (_X),hl"}},
+    {"byte zero test, word kept", false, {"ld l,a", "ld h,0", "L3", "ld a,h", "or l", "jp z,L0"},
+     {"ld l,a", "ld h,0", "L3", "ld a,h", "or l", "jp z,L0"}},
     {"reload after store", true, {"ld (_S),hl", "ld hl,(_S)", "push hl"}, {"ld (_S),hl", "push hl"}},
     {"reload after store", false, {"ld (_S),hl", "ld hl,(_T)"}, {"ld (_S),hl", "ld hl,(_T)"}},
 };
