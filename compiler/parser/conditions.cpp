@@ -171,6 +171,9 @@ void CompileCondition(CompilerState& state) {
     ReleaseCondition(state);
 }
 
+static_assert(tkNotEqual - tkEqual == static_cast<int>(OpenTest::NotEqual),
+              "the relations' tests in the order of their tokens");
+
 void OpenRelation(CompilerState& state, uint8_t relation) {
     state.Operand->Open = static_cast<OpenTest>(relation - tkEqual);
     state.Operand->HasRelation = true;
