@@ -72,14 +72,16 @@ bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, cons
                         [&](const auto& operand) { return operand.second == name; });
 }
 
-// True when an operand's index reads the target as a word ("ld hl,(_S)"): it must find the
-// target as the plain build has it at that point, part built, so neither a checked build
-// nor -O may build the target elsewhere or in another order.
+// True when an operand's index may read the target as a number: by its name ("ld
+// hl,(_S)"), at an address (PEEK, DPEEK) or in a function it calls. It must find the target
+// as the plain build has it at that point, part built, so neither a checked build nor -O
+// may build the target elsewhere or in another order.
 bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
     const std::string read = "(" + name + ")";
     return std::any_of(held.Operands.begin(), held.Operands.end(), [&](const auto& operand) {
         return std::any_of(operand.first.begin(), operand.first.end(), [&](const KeptLine& line) {
-            return line.Text.find(read) != std::string::npos;
+            return line.Text.find(read) != std::string::npos ||
+                   (line.Parts.Tags & kTagAnyVariable) || line.Parts.Op == opCallFunction;
         });
     });
 }
