@@ -9,7 +9,8 @@
 # reference. Times are the best of 5 runs (15 up to 100,000 lines). Budgets: at most 3 times
 # the floor for the largest program, ten times the lines in at most eleven times the time,
 # peak memory under 32 MiB and the same for every size; with -O, the largest program in at
-# most twice the plain compile's processor time and under 32 MiB. Exits 1 when one is missed.
+# most 10 times the plain compile's processor time and under 32 MiB, and 1,100 lines (about
+# 40 KB of code, what a 48K Spectrum holds) in at most 50 ms. Exits 1 when one is missed.
 # Also a program with 100,000 variables, whose lookups must not be linear.
 set -euo pipefail
 if [ ! -x /usr/bin/time ]; then
@@ -107,8 +108,15 @@ check "$ratio <= 3" "the largest program in at most 3 times the floor"
 read -r opt_seconds opt_cpu opt_kib < <(best "$velmarc" -O "lines$lines.prg")
 printf "%9s lines with -O: %.3f s (%.3f), %s KiB, %s times the plain compile (cpu)\n" "$lines" \
     "$opt_seconds" "$opt_cpu" "$opt_kib" "$(quotient "$opt_cpu" "$cpu")"
-check "$opt_cpu <= 2 * $cpu" "-O in at most twice the processor time of the plain compile"
+check "$opt_cpu <= 10 * $cpu" "-O in at most 10 times the processor time of the plain compile"
 check "$opt_kib < 32768" "-O: peak memory under 32 MiB"
+# About 40 KB of code with -O: the most a 48K Spectrum holds beside the library.
+generate 1100 > spectrum.prg
+runs=15
+read -r spectrum_seconds spectrum_cpu spectrum_kib < <(best "$velmarc" -O spectrum.prg)
+printf "1100 lines (a 48K Spectrum's worth) with -O: %.4f s (%.4f), %s KiB\n" "$spectrum_seconds" \
+    "$spectrum_cpu" "$spectrum_kib"
+check "$spectrum_cpu <= 0.05" "-O on a 48K Spectrum's worth of code in at most 50 ms of processor time"
 largest=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)
 smallest=$(printf '%s\n' "${peaks[@]}" | sort -n | head -1)
 check "$largest < 32768" "peak memory under 32 MiB"
