@@ -270,8 +270,10 @@ void CompileForwardBody(CompilerState& state, int32_t index) {
     ExpectToken(state, tkIdent);
     state.CurrentRoutine = index;
     const RoutineRec& routine = state.Routines[index];
+    // A repeated parameter list names the parameters again: read it before they are in scope.
+    Header header = ReadHeader(state, routine.IsFunction, true);
     for (int32_t row : routine.Parameters) AddLocalName(state, SourceName(state, routine, row), row);
-    MatchForwardHeader(state, routine, ReadHeader(state, routine.IsFunction, true));
+    MatchForwardHeader(state, routine, header);
     CompileRoutineBody(state, index);
 }
 
