@@ -140,6 +140,7 @@ void PushArgument(CompilerState& state, int32_t parameterRow, bool staysInHL) {
     }
     CompileStringInTemp(state, "", DeclaredCapacity(parameter));
     EmitOp(state, opSaveBlock, StorageBytes(parameter), "string_temp");
+    NoteStackWords(state, StackBytes(parameter) / 2);
 }
 
 // The arguments of a routine with parameters. A recursive routine's are pushed, all but the
@@ -164,7 +165,10 @@ void DropArguments(CompilerState& state, const RoutineRec& routine) {
     for (size_t i = 0; i < routine.Parameters.size(); ++i)
         if (i + 1 < routine.Parameters.size() || !LastArgumentInHL(state, routine))
             bytes += StackBytes(state.Symbols[routine.Parameters[i]]);
-    if (bytes > kMostDroppedWords * 2) return EmitOp(state, opDropBytes, bytes);
+    if (bytes > kMostDroppedWords * 2) {
+        EmitOp(state, opDropBytes, bytes);
+        return NoteStackWords(state, -bytes / 2);
+    }
     for (; bytes > 0; bytes -= 2) EmitOp(state, opDropWord);
 }
 

@@ -142,6 +142,9 @@ void RefuseMissingBodies(CompilerState& state);
 int32_t StorageBytes(const SymbolRec& symbol);
 int32_t StackBytes(const SymbolRec& symbol);
 bool LastArgumentInHL(const CompilerState& state, const RoutineRec& routine);
+// Words a block's push or drop moves the stack by, beyond the pushes and pops the
+// catalogue's lines count: what a checked build's room for the block being compiled holds.
+void NoteStackWords(CompilerState& state, int32_t words);
 // True when the symbol row names a function.
 bool IsFunction(const CompilerState& state, int32_t row);
 // A call, its name read: the arguments, then the call; a function leaves its result in HL.

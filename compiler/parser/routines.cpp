@@ -3,6 +3,8 @@
 // fixed addresses, as fast as globals. A recursive routine's entry pushes what they hold for
 // the activation that called it and takes its arguments from the stack; its exit pops them
 // back. The body is held until its end, when it is known whether the routine is recursive.
+#include <algorithm>
+
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/parser.h"
 #include "compiler/reader/error_report.h"
@@ -181,6 +183,7 @@ int32_t SaveFrameRow(CompilerState& state, int32_t row, bool keepHL) {
         case Kept::Byte: EmitOp(state, opSaveByte, 0, symbol.Name); break;
         case Kept::Block:
             if (StorageBytes(symbol) > 0) EmitOp(state, opSaveBlock, StorageBytes(symbol), symbol.Name);
+            NoteStackWords(state, StackBytes(symbol) / 2);
             break;
     }
     return StackBytes(symbol);
@@ -193,6 +196,7 @@ void RestoreFrameRow(CompilerState& state, int32_t row) {
         case Kept::Byte: EmitOp(state, opRestoreByte, 0, symbol.Name); break;
         case Kept::Block:
             if (StorageBytes(symbol) > 0) EmitOp(state, opRestoreBlock, StorageBytes(symbol), symbol.Name);
+            NoteStackWords(state, -StackBytes(symbol) / 2);
             break;
     }
 }
@@ -292,6 +296,12 @@ int32_t StorageBytes(const SymbolRec& symbol) {
 int32_t StackBytes(const SymbolRec& symbol) {
     if (KeptAs(symbol) != Kept::Block) return 2;
     return (StorageBytes(symbol) + 1) & ~1;
+}
+
+void NoteStackWords(CompilerState& state, int32_t words) {
+    ExpressionStack& stack = state.Expressions;
+    stack.Words += words;
+    stack.DeepestWords = std::max(stack.DeepestWords, stack.Words);
 }
 
 bool LastArgumentInHL(const CompilerState& state, const RoutineRec& routine) {
