@@ -46,6 +46,14 @@ const MainBlockCase kControl[] = {
      Assign("_I", "1") + Assign("Lim_I", "2") + Label("L0") + Compare("_I", "Lim_I") +
          IfJumpTo("L1") + Jump("L3") + Label("L3") + IncConst("_I", "1") + Jump("L0") +
          Label("L1")},
+    {"BreakInFor", std::string(kConsts) + kVars, "FOR I := 1 TO 2 DO BREAK",
+     Assign("_I", "1") + Assign("Lim_I", "2") + Label("L0") + Compare("_I", "Lim_I") +
+         IfJumpTo("L1") + Jump("L1") + IncConst("_I", "1") + Jump("L0") + Label("L1")},
+    {"ContinueAndBreakInDownto", std::string(kConsts) + kVars,
+     "FOR I := 2 DOWNTO 1 DO BEGIN CONTINUE; BREAK END",
+     Assign("_I", "2") + Assign("Lim_I", "1") + Compare("Lim_I", "_I") + IfJumpTo("L1") +
+         Label("L0") + Jump("L3") + Jump("L1") + Label("L3") + Compare("_I", "Lim_I") +
+         Logical("L1") + IncConst("_I", "65535") + Jump("L0") + Label("L1")},
     {"BreakLeavesTheInnermostLoop", std::string(kConsts) + kVars,
      "FOR I := 1 DOWNTO 0 DO REPEAT BREAK; UNTIL I = 1",
      Assign("_I", "1") + Assign("Lim_I", "0") + Compare("Lim_I", "_I") + IfJumpTo("L1") +
