@@ -104,28 +104,38 @@ HeldArgument HoldArgument(CompilerState& state, int32_t parameter) {
     return held;
 }
 
-// Each word goes straight to its parameter, unless a later argument calls: then it waits on
-// the stack until that call is done.
+// Each argument goes straight to its parameter, unless a later argument calls: then it
+// waits on the stack until that call is done, a word from HL, a string as a block of its
+// parameter (where it was built), since the call may enter the routine and store arguments
+// of its own.
 void StoreArguments(CompilerState& state, const std::vector<HeldArgument>& arguments) {
     size_t lastCalling = 0;
     for (size_t i = 0; i < arguments.size(); ++i)
         if (arguments[i].Calls) lastCalling = i;
-    std::vector<int32_t> waiting;
+    std::vector<size_t> waiting;
+    int32_t waitingWords = 0;
     for (size_t i = 0; i < arguments.size(); ++i) {
         WriteCodeLines(state, arguments[i].Lines);
-        if (!arguments[i].Word) continue;
+        const SymbolRec& parameter = state.Symbols[arguments[i].Parameter];
         if (i < lastCalling) {
-            EmitOp(state, opPush);
-            waiting.push_back(arguments[i].Parameter);
-        } else {
-            EmitOp(state, opStoreVar, 0, state.Symbols[arguments[i].Parameter].Name);
+            if (arguments[i].Word) EmitOp(state, opPush);
+            else EmitOp(state, opSaveBlock, StorageBytes(parameter), parameter.Name);
+            waiting.push_back(i);
+            waitingWords += arguments[i].Word ? 1 : StackBytes(parameter) / 2;
+        } else if (arguments[i].Word) {
+            EmitOp(state, opStoreVar, 0, parameter.Name);
         }
     }
     // Those words were not on the stack while the later arguments were compiled.
-    state.Expressions.DeepestWords += static_cast<int32_t>(waiting.size());
-    for (auto row = waiting.rbegin(); row != waiting.rend(); ++row) {
-        EmitOp(state, opPopAddress);
-        EmitOp(state, opStoreVar, 0, state.Symbols[*row].Name);
+    state.Expressions.DeepestWords += waitingWords;
+    for (auto i = waiting.rbegin(); i != waiting.rend(); ++i) {
+        const SymbolRec& parameter = state.Symbols[arguments[*i].Parameter];
+        if (arguments[*i].Word) {
+            EmitOp(state, opPopAddress);
+            EmitOp(state, opStoreVar, 0, parameter.Name);
+        } else {
+            EmitOp(state, opRestoreBlock, StorageBytes(parameter), parameter.Name);
+        }
     }
 }
 
