@@ -159,7 +159,7 @@ const std::vector<PeepholeRule>& PeepholeRules() {
          {"ld de,#1-1", "add hl,de"}, kRegDE | kFlags, 6, 1},
         {"byte index plus one", {"inc hl", "ld de,#1", "add hl,de"},
          {"ld de,#1+1", "add hl,de"}, kRegDE | kFlags, 6, 1},
-        {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3},
+        {"reload after store", {"ld (%1),hl", "ld hl,(%1)"}, {"ld (%1),hl"}, 0, 16, 3, VariableCell},
         {"reload byte after store", {"ld (%1),a", "ld a,(%1)"}, {"ld (%1),a"}, 0, 13, 3, VariableCell},
         // An element at a constant index: its address is a constant too.
         {"constant byte index", {"ld hl,#1", "ld de,#2", "add hl,de"}, {"ld hl,#2+#1"},

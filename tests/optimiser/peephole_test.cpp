@@ -403,6 +403,7 @@ const RuleCase kCases[] = {
      {"ld l,a", "ld h,0", "L3", "ld a,h", "or l", "jp z,L0"}},
     {"reload after store", true, {"ld (_S),hl", "ld hl,(_S)", "push hl"}, {"ld (_S),hl", "push hl"}},
     {"reload after store", false, {"ld (_S),hl", "ld hl,(_T)"}, {"ld (_S),hl", "ld hl,(_T)"}},
+    {"reload after store", false, {"ld (100),hl", "ld hl,(100)", "push hl"}, {"ld (100),hl", "ld hl,(100)", "push hl"}},
 };
 
 class RuleTest : public testing::TestWithParam<RuleCase> {};
