@@ -78,7 +78,13 @@ bool CompileArgument(CompilerState& state, int32_t parameterRow) {
         CompileExpression(state);
         return true;
     }
+    // A call in an index of a string being built (T[F('Q')]): that string's appends go on
+    // into its own target once the argument is built.
+    const std::string target = state.StringTarget;
+    const uint8_t capacity = state.StringCapacity;
     CompileStringInto(state, parameterRow);
+    state.StringTarget = target;
+    state.StringCapacity = capacity;
     return false;
 }
 
