@@ -25,8 +25,13 @@ struct HeldStringCode {
     // inside a held assignment (an argument of a call in an index).
     bool Direct = false;
     bool RefOperand = false;  // an operand is a VAR parameter, which may be the target itself
+    struct Operand {
+        std::vector<KeptLine> Lines;  // its code, written before it is appended
+        std::string Source;           // the string appended; empty for a part of a string
+        uint8_t AppendOp;             // opAppendString, or opAppendPart after a part's code
+    };
     std::vector<KeptLine> Pending;  // lines written since the last operand
-    std::vector<std::pair<std::vector<KeptLine>, std::string>> Operands;  // each one's code, its operand
+    std::vector<Operand> Operands;
 };
 
 // The words the code of the block being compiled keeps on the Z80 stack (a binary operator's

@@ -15,7 +15,7 @@ enum LibrarySection : uint8_t {
     libPutNumberVariable, libClrScr, libPause, libWindow, libPutStringTemp, libAddString,
     libPutAddrArrayString, libReadStringFromKeyboard, libConvertStringTo16Bit,
     libReturnReadKey, libChecks, libInkey, libRandom, libBeep, libPlot, libLine,
-    libFrames,
+    libFrames, libStringChars, libStringPart, libFindString, libValString, libPrintPadded,
 };
 
 // The section markers' names, one for each LibrarySection in its order.
@@ -25,10 +25,11 @@ inline constexpr const char* kLibrarySectionNames[] = {
     "_put_text_variable", "_put_number_variable", "_clrscr", "_pause", "_window",
     "_put_string_temp", "_add_string", "_put_addr_array_string",
     "_read_string_from_keyboard", "_convert_string_to_16bit", "_return_read_key", "_checks",
-    "_inkey", "_random", "_beep", "_plot", "_line", "_frames",
+    "_inkey", "_random", "_beep", "_plot", "_line", "_frames", "_string_chars", "_string_part",
+    "_find_string", "_val_string", "_print_padded",
 };
 constexpr int kLibrarySectionCount = static_cast<int>(std::size(kLibrarySectionNames));
-static_assert(kLibrarySectionCount == libFrames + 1, "a section without its name");
+static_assert(kLibrarySectionCount == libPrintPadded + 1, "a section without its name");
 
 // One section of the run-time library and whether the program needs it.
 struct Type_Mas_Lib {

@@ -27,6 +27,15 @@ const std::vector<LibrarySection> kCheckSections = {
     libConvert16BitToString, libPrint64, libMoveCr64, libCalcAddrScr, libScrollUp8, libFont64,
     libTableAddrScr, libPutTextVariable, libPutNumberVariable, libChecks};
 
+// val_string's section holds val_ok too, and calls convert_string_to_16bit.
+const std::vector<LibrarySection> kValSections = {libValString, libConvertStringTo16Bit,
+                                                  libPutNumberVariable};
+std::vector<LibrarySection> With(std::vector<LibrarySection> sections, LibrarySection more) {
+    sections.push_back(more);
+    return sections;
+}
+const std::vector<LibrarySection> kPrintPaddedSections = With(kPrintStringSections, libPrintPadded);
+
 // Columns shared by many rows.
 constexpr RegisterUse kLoadsHL = {0, kRegHL, 0};
 constexpr RegisterUse kCallsLibrary = {0, 0, kEveryRegister};
@@ -273,6 +282,53 @@ const OpTemplate kCatalogue[] = {
        a result */
     {{"ex    de,hl", "ld    hl,{number}", "add   hl,sp", "ld    sp,hl", "ex    de,hl"}, {},
      {kRegHL | kRegDE | kStack, kRegHL | kRegDE | kStack, kFlagCarry | kFlagsOther}},
+    // Characters of strings. DE -> the string, HL = the index of a character: 1 up to the
+    // string's length is one. Index - 1 < length is tested without a jump: the mask A is $FF
+    // exactly then, and a read anywhere in memory is harmless.
+    /* 102 opStringChar: HL = the character's code, or 0 outside the string */
+    {{"dec   hl", "ld    a,(de)", "scf", "sbc   a,l", "sbc   a,a", "or    h", "sub   1",
+      "sbc   a,a", "inc   de", "add   hl,de", "and   (hl)", "ld    l,a", "ld    h,0"}, {},
+     {kRegHL | kRegDE, kRegHL, kRegA | kRegDE | kFlags}},
+    /* 103 opStringCharConst: character {number} (1..255) of the STRING at {text} */
+    {{"ld    a,({text})", "cp    {number}", "sbc   a,a", "cpl", "ld    hl,{text}+{number}",
+      "and   (hl)", "ld    l,a", "ld    h,0"}, {}, {0, kRegHL, kRegA | kFlags}},
+    /* 104 opLoadStringAddress */ {{"ld    de,{text}"}, {}, {0, kRegDE, 0}},
+    /* 105 opPopStringAddress: a string array element's address, pushed before its index */
+    {{"pop   de"}, {}, {kStack, kRegDE | kStack, 0}},
+    /* 106 opStringCharAddress: pushes the character's address, or char_sink's outside the
+       string, for a store. The jump holds only for these lines. */
+    {{"dec   hl", "ld    a,(de)", "scf", "sbc   a,l", "sbc   a,a", "or    h", "inc   de",
+      "add   hl,de", "jr    z,$+5", "ld    hl,char_sink", "push  hl"}, {libStringChars},
+     {kRegHL | kRegDE | kStack, kRegHL | kStack, kRegA | kRegDE | kFlags}, true},
+    /* 107 opCheckCharIndex: HL and DE kept; an index outside the string stops the program with
+       line {text}. The jump holds only for these lines. */
+    {{"ld    a,(de)", "ld    c,a", "ld    b,0", "push  hl", "dec   hl", "and   a",
+      "sbc   hl,bc", "pop   hl", "jp    c,$+9", "ld    hl,{text}", "jp    index_out_of_range"},
+     kCheckSections, {kRegHL | kRegDE | kStack, kRegHL | kStack, kRegA | kRegBC | kFlags}, true},
+    /* 108 opStringLength: of the string at {text} */
+    {{"ld    hl,{text}", "ld    l,(hl)", "ld    h,0"}, {}, kLoadsHL},
+    /* 109 opCharToString: char_string holds the one character L, to be appended */
+    {{"ld    a,l", "ld    (char_string+1),a"}, {libStringChars}, kStoresA},
+    /* 110 opNumberToString: string_number holds the decimal text of HL, to be appended */
+    {{"call  convert_16bit_to_string"}, {libConvert16BitToString, libPutNumberVariable},
+     {kRegHL, 0, kEveryRegister}},
+    /* 111 opStringPart: the source string and the first position on the stack, HL = the most
+       characters: DE and C as add_part takes them */
+    {{"pop   bc", "pop   de", "call  string_part"}, {libStringPart, libAddString},
+     {kRegHL | kStack, kRegC | kRegDE | kStack, kRegA | kRegB | kRegHL | kFlags}},
+    /* 112 opAppendPart: {number} is the target's capacity */
+    {{"ld    hl,{target}", "ld    a,{number}", "call  add_part"}, {libStringPart, libAddString},
+     {kRegC | kRegDE, 0, kEveryRegister}},
+    /* 113 opFindString: the pattern's address on the stack, {text} the string searched */
+    {{"ld    hl,{text}", "pop   de", "call  find_string"}, {libFindString},
+     {kStack, kRegHL | kStack, kRegA | kRegBC | kRegDE | kFlags}},
+    /* 114 opValString: also sets val_ok */
+    {{"ld    hl,{text}", "call  val_string"}, kValSections,
+     {0, kRegHL, kRegA | kRegBC | kRegDE | kFlags}},
+    /* 115 opLoadValOk */
+    {{"ld    a,(val_ok)", "ld    l,a", "ld    h,0"}, kValSections, {0, kRegA | kRegHL, 0}},
+    /* 116 opPrintPadded: HL = the field's width, {text} the string printed at its end */
+    {{"ld    de,{text}", "call  print_padded"}, kPrintPaddedSections, {kRegHL, 0, kEveryRegister}},
 };
 static_assert(std::size(kCatalogue) == kOpCount, "a row for every operation code");
 

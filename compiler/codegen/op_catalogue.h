@@ -33,9 +33,13 @@ enum OpCode : uint8_t {
     opStackAddress = 85, opTakeWord = 86, opTakeByte = 87, opDropWord = 88,
     opInkey = 89, opKeyDown = 90, opRandom = 91, opRandomize = 92, opBeep = 93, opPlot = 94,
     opUnplot = 95, opPoint = 96, opLine = 97, opSaveBlock = 98, opRestoreBlock = 99,
-    opCopyFromStack = 100, opDropBytes = 101,
+    opCopyFromStack = 100, opDropBytes = 101, opStringChar = 102, opStringCharConst = 103,
+    opLoadStringAddress = 104, opPopStringAddress = 105, opStringCharAddress = 106,
+    opCheckCharIndex = 107, opStringLength = 108, opCharToString = 109, opNumberToString = 110,
+    opStringPart = 111, opAppendPart = 112, opFindString = 113, opValString = 114,
+    opLoadValOk = 115, opPrintPadded = 116,
 };
-constexpr int kOpCount = opDropBytes + 1;  // checked against the catalogue's rows
+constexpr int kOpCount = opPrintPadded + 1;  // checked against the catalogue's rows
 
 // Registers and flags as the catalogue's columns name them, one bit each.
 using RegisterSet = uint32_t;

@@ -6,7 +6,7 @@ namespace velmar {
 
 namespace {
 
-constexpr std::array<RoutineContract, 26> kContracts = {{
+constexpr std::array<RoutineContract, 31> kContracts = {{
     {"mul", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegHL},
     {"div", kRegDE | kRegBC, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
     {"convert_16bit_to_string", kRegHL, kEveryRegister},
@@ -34,6 +34,11 @@ constexpr std::array<RoutineContract, 26> kContracts = {{
     // A block of a recursive procedure's frame onto the stack and back; pop_block keeps HL.
     {"push_block", kRegBC | kRegHL | kStack, kEveryRegister | kStack},
     {"pop_block", kRegBC | kRegDE | kStack, kRegA | kFlags | kRegBC | kRegDE | kStack},
+    {"string_part", kRegBC | kRegDE | kRegHL, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"add_part", kRegA | kRegC | kRegDE | kRegHL, kEveryRegister},
+    {"find_string", kRegDE | kRegHL, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"val_string", kRegHL, kRegA | kFlags | kRegBC | kRegDE | kRegHL},
+    {"print_padded", kRegDE | kRegHL, kEveryRegister},
 }};
 
 }  // namespace

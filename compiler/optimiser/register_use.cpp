@@ -113,7 +113,8 @@ InstructionUse WorkOutUse(const AsmLine& line) {
     case M::Rlca: case M::Rrca: case M::Cpl: case M::Neg: return {kRegA, kRegA | kFlags};
     case M::Ldir: return {kRegBC | kRegDE | kRegHL, kRegBC | kRegDE | kRegHL | kFlagsOther};
     case M::Call: return CallUse(line.Operands());
-    case M::Jp: return JumpUse(line);
+    case M::Scf: return {0, kFlagCarry | kFlagsOther};
+    case M::Jp: case M::Jr: return JumpUse(line);
     case M::Ret:
         if (line.Operands().empty()) return {0, 0, true};
         break;

@@ -154,7 +154,7 @@ void PushArgument(CompilerState& state, int32_t parameterRow, bool staysInHL) {
         if (!staysInHL) EmitOp(state, opPush);
         return;
     }
-    CompileStringInTemp(state, "", DeclaredCapacity(parameter));
+    CompileStringInTemp(state, std::nullopt, DeclaredCapacity(parameter));
     EmitOp(state, opSaveBlock, StorageBytes(parameter), "string_temp");
     NoteStackWords(state, StackBytes(parameter) / 2);
 }

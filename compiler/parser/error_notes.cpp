@@ -84,6 +84,8 @@ void NoteUndeclared(const CompilerState& state, CompileError& error) {
         note.Text = name + " is a standard function: it gives a value in an expression and is no statement";
     } else if (FindStandardName(name, StandardKind::Procedure)) {
         note.Text = name + " is a standard procedure: it stands as a statement and gives no value";
+    } else if (FindStandardName(name, StandardKind::StringFunction)) {
+        note.Text = name + " is a standard string function: it stands where a string does";
     } else {
         note.Text = name + " is not declared; a name is declared above its first use";
         error.AddNote(note);

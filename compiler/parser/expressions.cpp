@@ -42,19 +42,45 @@ void CompileMulOperator(CompilerState& state, uint8_t token, uint8_t op) {
     EmitOp(state, op);
 }
 
-}  // namespace
-
-void CompileExpression(CompilerState& state) {
+void CompileExpressionFrom(CompilerState& state, FirstFactor first) {
     NestingGuard guard(state);
-    CompileSimpleExpression(state);
+    CompileSimpleExpression(state, first);
     bool joins = state.Token == tkAnd || state.Token == tkOr;
     if ((IsRelOp(state.Token) || joins) && !state.RelationsAllowed)
         AbortCompile(state, kRelationNotAllowed);
     while (IsRelOp(state.Token)) CompileRelation(state);
 }
 
+// A STRING or an element of an ARRAYSTRING followed by "[" is a character of it; else the
+// name is loaded by its size, as any variable.
+void CompileNamedFactor(CompilerState& state, int32_t row) {
+    ExpectToken(state, tkIdent);
+    const SymbolRec& symbol = state.Symbols[row];
+    if (symbol.VarType == tArrayString && state.Token == tkLBracket) {
+        CompileStringElementAddress(state, row);
+        if (state.Token != tkLBracket) ExpectToken(state, tkLBracket);  // an element is no number
+        return CompileCharRead(state, "(addr_array_string)");
+    }
+    if (symbol.VarType == tString && state.Token == tkLBracket)
+        return CompileCharRead(state, StorageOperand(symbol));
+    LoadVariable(state, row);
+}
+
+}  // namespace
+
+void CompileExpression(CompilerState& state) { CompileExpressionFrom(state, FirstFactor::Any); }
+
+void CompileExpressionAfterFactor(CompilerState& state) {
+    CompileExpressionFrom(state, FirstFactor::Compiled);
+}
+
+void CompileIndex(CompilerState& state) {
+    NoRelations index(state);
+    CompileExpression(state);
+}
+
 void CompileSimpleExpression(CompilerState& state, FirstFactor first) {
-    if (IsAddOp(state.Token)) EmitOp(state, opLoadZero);
+    if (first != FirstFactor::Compiled && IsAddOp(state.Token)) EmitOp(state, opLoadZero);
     else CompileTerm(state, first);
     while (IsAddOp(state.Token)) {
         CloseRelation(state);
@@ -65,7 +91,7 @@ void CompileSimpleExpression(CompilerState& state, FirstFactor first) {
 }
 
 void CompileTerm(CompilerState& state, FirstFactor first) {
-    CompileFactor(state, first);
+    if (first != FirstFactor::Compiled) CompileFactor(state, first);
     while (IsMulOp(state.Token)) {
         CloseRelation(state);
         EmitOp(state, opPush);
@@ -121,6 +147,8 @@ void CompileFactor(CompilerState& state, FirstFactor first) {
             } else if (row >= 0 && IsFunction(state, row)) {
                 ExpectToken(state, tkIdent);
                 CompileCall(state, row, line);
+            } else if (type == tString || type == tArrayString) {
+                CompileNamedFactor(state, row);
             } else if (row >= 0 && state.Symbols[row].IsRef) {
                 ExpectToken(state, tkIdent);
                 LoadVariable(state, row);

@@ -20,15 +20,8 @@ namespace {
 // Compiles an address: a number alone is given back, its load unwritten; any other
 // expression's code is written.
 std::optional<std::string> CompileAddress(CompilerState& state) {
-    bool number = state.Token == tkNumber;
-    int32_t value = state.TokenValue;
-    state.HeldCodes.emplace_back().Direct = true;
-    CompileExpression(state);
-    std::vector<KeptLine> lines = std::move(state.HeldCodes.back().Pending);
-    state.HeldCodes.pop_back();
-    if (number && lines.size() == 1 && lines.front().Parts.Op == opLoadConst)
-        return DecimalText(value);
-    WriteCodeLines(state, lines);
+    std::optional<int32_t> value = CompileUnlessConstant(state, [&] { CompileExpression(state); });
+    if (value) return DecimalText(*value);
     return std::nullopt;
 }
 

@@ -2,9 +2,12 @@
 // leaves on the first token after it, and writes code through EmitOp as it reads.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "compiler/codegen/op_catalogue.h"
 #include "compiler/parser/compiler_state.h"
 
 namespace velmar {
@@ -16,8 +19,13 @@ void CompileExpression(CompilerState& state);
 void CompileCondition(CompilerState& state);
 // Whether the first factor of an expression may be a string: never as the right operand of
 // a relation whose left operand is a number.
-enum class FirstFactor { Any, Number };
+// Compiled: the first factor's value is in HL already.
+enum class FirstFactor { Any, Number, Compiled };
 void CompileSimpleExpression(CompilerState& state, FirstFactor first = FirstFactor::Any);
+// The rest of an expression whose first factor's value is in HL.
+void CompileExpressionAfterFactor(CompilerState& state);
+// An index: an expression without relations.
+void CompileIndex(CompilerState& state);
 void CompileTerm(CompilerState& state, FirstFactor first = FirstFactor::Any);
 void CompileRelation(CompilerState& state);
 void CompileFactor(CompilerState& state, FirstFactor first = FirstFactor::Any);
@@ -39,6 +47,13 @@ void CompileStringElementAddress(CompilerState& state, int32_t symbolRow);
 // addressed last, which a checked build makes sure lies in the array. `line` is the name's.
 void CompileStringElementTarget(CompilerState& state, int32_t symbolRow, int64_t line);
 
+// Characters of strings. `operand` is a STRING's name, or "(addr_array_string)" for the
+// element of a string array addressed last; the current token is the "[" of the index.
+// The character's code (0 outside the string) into HL.
+void CompileCharRead(CompilerState& state, const std::string& operand);
+// "[" index "]" ":=" expression: the low byte of the value becomes the character.
+void CompileCharWrite(CompilerState& state, const std::string& operand);
+
 // String relations at the top of a condition.
 // A string literal, or the name of a STRING or an ARRAYSTRING.
 bool StartsStringOperand(CompilerState& state);
@@ -51,11 +66,28 @@ void CompileFactorRefusingStrings(CompilerState& state);
 // String expressions and the statement that starts with a name.
 // The characters a STRING or an element of an ARRAYSTRING holds at most (never above 255).
 uint8_t DeclaredCapacity(const SymbolRec& symbol);
+// A string operand already read: the code that computes it, and the string appended.
+struct StringOperandRead {
+    std::vector<KeptLine> Lines;
+    std::string Source;
+};
 // Clears string_temp and appends a string expression's operands to it, at most `capacity`
-// characters; `literalRead`, when not empty, is the label of its first operand, a literal
-// already read.
-void CompileStringInTemp(CompilerState& state, const std::string& literalRead = "",
+// characters; `firstRead`, when given, is its first operand, already read (an empty Source
+// appends nothing).
+void CompileStringInTemp(CompilerState& state,
+                         const std::optional<StringOperandRead>& firstRead = std::nullopt,
                          uint8_t capacity = 255);
+// Appends `source` to StringTarget with `appendOp`, or notes it while a STRING
+// assignment's code is held.
+void AppendOperand(CompilerState& state, const std::string& source, uint8_t appendOp = opAppendString);
+// Runs `compile` with its code lines held back, and gives them.
+std::vector<KeptLine> HoldCode(CompilerState& state, const std::function<void()>& compile);
+// Runs `compile`; an expression that is a number alone gives its value, and its load is not
+// written.
+std::optional<int32_t> CompileUnlessConstant(CompilerState& state,
+                                             const std::function<void()>& compile);
+// Notes that the expression being compiled reads the STRING `name`.
+void NoteStringRead(CompilerState& state, const std::string& name);
 // Pools the current string literal, consumes it and gives its label.
 std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
@@ -109,6 +141,9 @@ void KeepStackRoom(CompilerState& state, const std::string& block);
 // The bytes of stack a block needs below its return address: the words its deepest
 // expression keeps pushed.
 uint16_t StackRoomBytes(const ExpressionStack& expressions);
+// HL holds an index, DE the address of a string: the program stops unless it lies in 1..the
+// string's length.
+void CheckCharIndex(CompilerState& state, int64_t line);
 
 // Declarations and program structure.
 void CompileProgram(CompilerState& state);

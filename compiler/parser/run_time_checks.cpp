@@ -1,6 +1,7 @@
 // The checks of a --checks build: each array index against its bound, each string element
-// written without an index against its array, and the room left for the stack wherever a
-// block starts to run. A failed check stops the program with the source line it names.
+// written without an index against its array, each index of a string's character against
+// its length, and the room left for the stack wherever a block starts to run. A failed
+// check stops the program with the source line it names.
 #include <algorithm>
 
 #include "compiler/codegen/emitter.h"
@@ -51,6 +52,10 @@ void CheckAddressedElement(CompilerState& state, int32_t symbolRow, int64_t line
     uint32_t starts = array.Dim1 == 0 ? 0 : (array.Dim1 - 1u) * array.Dim2 + 1u;
     EmitOp(state, opAddressedElementOffset, 0, array.Name);
     CheckIndex(state, static_cast<uint16_t>(std::min<uint32_t>(starts, 0xFFFF)), line);
+}
+
+void CheckCharIndex(CompilerState& state, int64_t line) {
+    if (state.Checks) EmitOp(state, opCheckCharIndex, 0, DecimalText(LineNumber(line)));
 }
 
 void CheckStackBeforeCall(CompilerState& state, const std::string& procedure, int64_t line) {

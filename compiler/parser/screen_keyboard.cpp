@@ -2,6 +2,7 @@
 // run-time library through the emitter's screen and keyboard operations.
 #include "compiler/codegen/emitter.h"
 #include "compiler/parser/parser.h"
+#include "compiler/parser/standard_names.h"
 #include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
@@ -11,26 +12,64 @@ namespace velmar {
 
 namespace {
 
+// ":" width after a WRITE argument: the text at `printed` ends a field of that many columns.
+void PrintInField(CompilerState& state, const std::string& printed) {
+    ExpectToken(state, tkColon);
+    CompileExpression(state);
+    EmitOp(state, opPrintPadded, 0, printed);
+}
+
+void PrintString(CompilerState& state, const std::string& printed) {
+    if (state.Token == tkColon) PrintInField(state, printed);
+    else EmitOp(state, opPrintString, 0, printed);
+}
+
+// A number argument, its first factor's value in HL when `compiled`.
+void PrintNumber(CompilerState& state, bool compiled = false) {
+    if (compiled) CompileExpressionAfterFactor(state);
+    else CompileExpression(state);
+    if (state.Token != tkColon) return EmitOp(state, opPrintNumber);
+    EmitOp(state, opNumberToString);
+    PrintInField(state, "string_number");
+}
+
+// A name of a STRING, or of an ARRAYSTRING with its index: the first operand of a string
+// expression, or with "[" a character, the first factor of a number. An element's
+// address is held until that is known, since a string expression clears string_temp first.
+void CompileWriteNamed(CompilerState& state, int32_t type) {
+    int32_t row = SymbolIndex(state, "_" + state.TokenText);
+    ExpectToken(state, tkIdent);
+    StringOperandRead first{{}, StorageOperand(state.Symbols[row])};
+    if (type == tArrayString) {
+        if (state.Token == tkLBracket)
+            first.Lines = HoldCode(state, [&] { CompileStringElementAddress(state, row); });
+        first.Source = "(addr_array_string)";
+    }
+    if (state.Token == tkLBracket) {
+        WriteCodeLines(state, first.Lines);
+        CompileCharRead(state, first.Source);
+        return PrintNumber(state, true);
+    }
+    CompileStringInTemp(state, first);
+    PrintString(state, state.StringTarget);
+}
+
 // A literal alone is printed where it is; a string expression is built in string_temp, then
 // printed.
 void CompileWriteArgument(CompilerState& state) {
-    std::string literalRead;
     if (state.Token == tkString) {
-        literalRead = ReadStringLiteral(state);
-        if (state.Token != tkPlus) {
-            EmitOp(state, opPrintString, 0, literalRead);
-            return;
-        }
-    } else {
-        int32_t type = SymbolType(state, "_" + state.TokenText);
-        if (type != tString && type != tArrayString) {
-            CompileExpression(state);
-            EmitOp(state, opPrintNumber);
-            return;
-        }
+        std::string label = ReadStringLiteral(state);
+        if (state.Token != tkPlus) return PrintString(state, label);
+        CompileStringInTemp(state, StringOperandRead{{}, state.StringConsts.LastLength() ? label : ""});
+        return PrintString(state, state.StringTarget);
     }
-    CompileStringInTemp(state, literalRead);
-    EmitOp(state, opPrintString, 0, state.StringTarget);
+    int32_t type = SymbolType(state, "_" + state.TokenText);
+    if (type == tString || type == tArrayString) return CompileWriteNamed(state, type);
+    if (StartsStandardCall(state, StandardKind::StringFunction)) {
+        CompileStringInTemp(state);
+        return PrintString(state, state.StringTarget);
+    }
+    PrintNumber(state);
 }
 
 // A line typed into a string takes at most the characters the string holds; a number is

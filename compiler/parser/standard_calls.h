@@ -19,4 +19,14 @@ void CompileValueCall(CompilerState& state, const StandardName& name);
 void CompileFrames(CompilerState& state, const StandardName& name);
 void CompileRandomize(CompilerState& state, const StandardName& name);
 
+// Strings and numbers (string_functions.cpp): LENGTH, POS, VAL and VALOK give numbers; CHR,
+// STR and COPY are string operands.
+void CompileLength(CompilerState& state, const StandardName& name);
+void CompilePos(CompilerState& state, const StandardName& name);
+void CompileVal(CompilerState& state, const StandardName& name);
+void CompileValOk(CompilerState& state, const StandardName& name);
+void CompileChr(CompilerState& state, const StandardName& name);
+void CompileStr(CompilerState& state, const StandardName& name);
+void CompileCopy(CompilerState& state, const StandardName& name);
+
 }  // namespace velmar

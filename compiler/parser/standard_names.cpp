@@ -31,6 +31,13 @@ const StandardName kStandardNames[] = {
     {"UNPLOT", K::Procedure, 2, 2, CompileValueCall, opUnplot},
     {"POINT", K::Function, 2, 2, CompileValueCall, opPoint},
     {"LINE", K::Procedure, 4, 4, CompileValueCall, opLine},
+    {"LENGTH", K::Function, 1, 1, CompileLength},
+    {"POS", K::Function, 2, 2, CompilePos},
+    {"VAL", K::Function, 1, 1, CompileVal},
+    {"VALOK", K::Function, 0, 0, CompileValOk},
+    {"CHR", K::StringFunction, 1, 1, CompileChr},
+    {"STR", K::StringFunction, 1, 1, CompileStr},
+    {"COPY", K::StringFunction, 3, 3, CompileCopy},
 };
 
 }  // namespace
@@ -43,10 +50,14 @@ const StandardName* FindStandardName(std::string_view name, StandardKind kind) {
     return nullptr;
 }
 
+bool StartsStandardCall(CompilerState& state, StandardKind kind) {
+    return state.Token == tkIdent && FindStandardName(state.TokenText, kind) &&
+           SymbolIndex(state, "_" + state.TokenText) < 0;
+}
+
 bool CompileStandardCall(CompilerState& state, StandardKind kind) {
-    if (state.Token != tkIdent) return false;
+    if (!StartsStandardCall(state, kind)) return false;
     const StandardName* row = FindStandardName(state.TokenText, kind);
-    if (!row || SymbolIndex(state, "_" + state.TokenText) >= 0) return false;
     const StandardCallSite outer = state.StandardCall;
     state.StandardCall = {row, state.ErrorLine, state.ErrorColumn};
     NextToken(state);

@@ -13,6 +13,7 @@ namespace velmar {
 enum class StandardKind : uint8_t {
     Function,   // stands in an expression and leaves its value in HL
     Procedure,  // stands as a statement
+    StringFunction,  // stands as a string operand and appends its string to StringTarget
 };
 
 struct StandardName {
@@ -38,6 +39,10 @@ StandardNameRows StandardNames();
 
 // The row of `name` (upper case, no underscore) and `kind`, or nullptr.
 const StandardName* FindStandardName(std::string_view name, StandardKind kind);
+
+// Whether the current token is a name the program does not declare and that is a standard
+// name of `kind`.
+bool StartsStandardCall(CompilerState& state, StandardKind kind);
 
 // When the current token is a name the program does not declare and that is a standard
 // name of `kind`, compiles the call and returns true; else changes nothing.

@@ -63,8 +63,11 @@ void CompileStringRelationOrFactor(CompilerState& state) {
         bool isString = CurrentNameType(state) == tString;
         std::string name = GetName(state);
         int32_t row = SymbolIndex(state, name);
+        if (isString && state.Token == tkLBracket)
+            return CompileCharRead(state, StorageOperand(state.Symbols[row]));
         if (!isString && state.Token == tkLBracket) {
             left = ReadElementOperand(state, name);
+            if (state.Token == tkLBracket) return CompileCharRead(state, left);
         } else if (isString && IsRelOp(state.Token)) {
             left = StorageOperand(state.Symbols[row]);
         } else {
@@ -76,11 +79,17 @@ void CompileStringRelationOrFactor(CompilerState& state) {
     CompileStringRelation(state, left);
 }
 
+// A character of a string is a number; a string is not.
 void CompileFactorRefusingStrings(CompilerState& state) {
-    if (CurrentNameType(state) != tArrayString) AbortCompile(state, kUncompatible);
-    int32_t row = SymbolIndex(state, GetName(state));
-    if (state.Token == tkLBracket) AbortCompile(state, kUncompatible);
-    LoadVariable(state, row);
+    int32_t type = CurrentNameType(state);
+    if (type != tString && type != tArrayString) AbortCompile(state, kUncompatible);
+    std::string name = GetName(state);
+    int32_t row = SymbolIndex(state, name);
+    if (type == tArrayString && state.Token != tkLBracket) return LoadVariable(state, row);
+    std::string operand =
+        type == tString ? StorageOperand(state.Symbols[row]) : ReadElementOperand(state, name);
+    if (state.Token != tkLBracket) AbortCompile(state, kUncompatible);
+    CompileCharRead(state, operand);
 }
 
 }  // namespace velmar

@@ -2,10 +2,12 @@
 // appending each operand to StringTarget with the library's add_string, which is told the
 // target's capacity and never writes beyond it.
 #include <algorithm>
+#include <optional>
 
 #include "compiler/codegen/emitter.h"
 #include "compiler/codegen/library_linker.h"
 #include "compiler/parser/parser.h"
+#include "compiler/parser/standard_names.h"
 #include "compiler/reader/error_report.h"
 #include "compiler/scanner/scanner.h"
 #include "compiler/scanner/token_table.h"
@@ -22,17 +24,6 @@ constexpr uint8_t kStringTempCapacity = 255;
 void SetStringTarget(CompilerState& state, const std::string& target, uint8_t capacity) {
     state.StringTarget = target;
     state.StringCapacity = capacity;
-}
-
-// Appends `source` to StringTarget, or notes it while a STRING assignment's code is held.
-void AppendOperand(CompilerState& state, const std::string& source) {
-    if (state.HeldCodes.empty() || state.HeldCodes.back().Direct) {
-        EmitOp(state, opAppendString, state.StringCapacity, source);
-        return;
-    }
-    HeldStringCode& held = state.HeldCodes.back();
-    held.Operands.emplace_back(std::move(held.Pending), source);
-    held.Pending.clear();
 }
 
 // An empty literal appends nothing.
@@ -67,9 +58,9 @@ void CompileArrayAssignment(CompilerState& state, int32_t row) {
 // With -O, S := S + X + ... appends X and the rest to S where it stands, when S is not among
 // them: the target never holds more than its capacity, so the result is the same.
 bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, const std::string& name) {
-    if (!state.Optimise || held.Operands.empty() || held.Operands.front().second != name) return false;
+    if (!state.Optimise || held.Operands.empty() || held.Operands.front().Source != name) return false;
     return std::none_of(held.Operands.begin() + 1, held.Operands.end(),
-                        [&](const auto& operand) { return operand.second == name; });
+                        [&](const auto& operand) { return operand.Source == name; });
 }
 
 // True when an operand's index may read the target as a number: by its name ("ld
@@ -79,7 +70,7 @@ bool AppendsInPlace(const CompilerState& state, const HeldStringCode& held, cons
 bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
     const std::string read = "(" + name + ")";
     return std::any_of(held.Operands.begin(), held.Operands.end(), [&](const auto& operand) {
-        return std::any_of(operand.first.begin(), operand.first.end(), [&](const KeptLine& line) {
+        return std::any_of(operand.Lines.begin(), operand.Lines.end(), [&](const KeptLine& line) {
             return line.Text.find(read) != std::string::npos ||
                    (line.Parts.Tags & kTagAnyVariable) || line.Parts.Op == opCallFunction;
         });
@@ -88,23 +79,34 @@ bool IndexReadsTarget(const HeldStringCode& held, const std::string& name) {
 
 }  // namespace
 
+// True when a function or a character read of the expression read the target, or may have:
+// a VAR parameter may be any string.
+bool FunctionReadsTarget(const CompilerState& state, size_t firstRead, const std::string& name,
+                         bool refTarget) {
+    return std::any_of(state.StringsRead.begin() + firstRead, state.StringsRead.end(),
+                       [&](const std::string& read) { return refTarget || read == name || read[0] == '('; });
+}
+
 // The operands are appended to the target, cleared first; when the target is among them,
-// or when a checked index may stop the program half-way, they are built in string_temp,
-// which is then copied to the target. A VAR parameter, as the target or an operand, may be
-// any string, so the target is then built in string_temp too.
+// when a function or a character read reads it, or when a checked index may stop the
+// program half-way, they are built in string_temp, which is then copied to the target. A
+// VAR parameter, as the target or an operand, may be any string, so the target is then
+// built in string_temp too.
 void CompileStringInto(CompilerState& state, int32_t row) {
     const std::string name = StorageOperand(state.Symbols[row]);
     bool refTarget = state.Symbols[row].IsRef;
     uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
+    if (state.HeldCodes.empty()) state.StringsRead.clear();
+    size_t firstRead = state.StringsRead.size();
     state.HeldCodes.emplace_back();
     CompileStringExpression(state);
     HeldStringCode held = std::move(state.HeldCodes.back());
     state.HeldCodes.pop_back();
-    bool aliased = refTarget || held.RefOperand;
-    const auto indexed = [](const auto& operand) { return !operand.first.empty(); };
-    const auto isTarget = [&](const auto& operand) { return operand.second == name; };
+    bool aliased = refTarget || held.RefOperand || FunctionReadsTarget(state, firstRead, name, refTarget);
+    const auto indexed = [](const auto& operand) { return !operand.Lines.empty(); };
+    const auto isTarget = [&](const auto& operand) { return operand.Source == name; };
     const auto& operands = held.Operands;
-    bool plainOrder = IndexReadsTarget(held, name);
+    bool plainOrder = !aliased && IndexReadsTarget(held, name);
     bool stopsHalfWay =
         state.Checks && !plainOrder && std::any_of(operands.begin(), operands.end(), indexed);
     bool inPlace = !stopsHalfWay && !plainOrder && !aliased && AppendsInPlace(state, held, name);
@@ -114,8 +116,8 @@ void CompileStringInto(CompilerState& state, int32_t row) {
     if (!inPlace) EmitOp(state, opClearString, 0, buffer);
     SetStringTarget(state, buffer, viaTemp ? kStringTempCapacity : capacity);
     for (size_t i = inPlace ? 1 : 0; i < held.Operands.size(); ++i) {
-        WriteCodeLines(state, held.Operands[i].first);
-        AppendOperand(state, held.Operands[i].second);
+        WriteCodeLines(state, held.Operands[i].Lines);
+        AppendOperand(state, held.Operands[i].Source, held.Operands[i].AppendOp);
     }
     if (viaTemp) CopyStringTemp(state, name, capacity);
 }
@@ -127,6 +129,7 @@ namespace {
 // in string_temp.
 void CompileStringArrayAssignment(CompilerState& state, int32_t row, int64_t line) {
     CompileStringElementTarget(state, row, line);
+    if (state.Token == tkLBracket) return CompileCharWrite(state, kArrayStringOperand);
     ExpectToken(state, tkAssign);
     EmitOp(state, opSaveStringTarget);
     CompileStringInTemp(state);
@@ -150,15 +153,53 @@ uint8_t DeclaredCapacity(const SymbolRec& symbol) {
     return static_cast<uint8_t>(std::min<uint16_t>(length, kStringTempCapacity));
 }
 
-void CompileStringInTemp(CompilerState& state, const std::string& literalRead, uint8_t capacity) {
+void AppendOperand(CompilerState& state, const std::string& source, uint8_t appendOp) {
+    if (state.HeldCodes.empty() || state.HeldCodes.back().Direct) {
+        EmitOp(state, appendOp, state.StringCapacity, source);
+        return;
+    }
+    HeldStringCode& held = state.HeldCodes.back();
+    held.Operands.push_back({std::move(held.Pending), source, appendOp});
+    held.Pending.clear();
+}
+
+std::vector<KeptLine> HoldCode(CompilerState& state, const std::function<void()>& compile) {
+    state.HeldCodes.emplace_back().Direct = true;  // its lines, appends too, in order
+    compile();
+    std::vector<KeptLine> lines = std::move(state.HeldCodes.back().Pending);
+    state.HeldCodes.pop_back();
+    return lines;
+}
+
+std::optional<int32_t> CompileUnlessConstant(CompilerState& state,
+                                             const std::function<void()>& compile) {
+    bool number = state.Token == tkNumber;
+    int32_t value = state.TokenValue;
+    std::vector<KeptLine> lines = HoldCode(state, compile);
+    if (number && lines.size() == 1 && lines.front().Parts.Op == opLoadConst) return value;
+    WriteCodeLines(state, lines);
+    return std::nullopt;
+}
+
+void NoteStringRead(CompilerState& state, const std::string& operand) {
+    state.StringsRead.push_back(operand);
+}
+
+void CompileStringInTemp(CompilerState& state, const std::optional<StringOperandRead>& firstRead,
+                         uint8_t capacity) {
     // Inside a held assignment (a call's argument in an index) these appends are no operands
     // of it: they are written as they come, and their lines go to it whole.
     bool inHeld = !state.HeldCodes.empty();
     if (inHeld) state.HeldCodes.emplace_back().Direct = true;
     EmitOp(state, opClearString, 0, kStringTemp);
     SetStringTarget(state, kStringTemp, capacity);
-    if (literalRead.empty()) CompileStringFactor(state);
-    else AppendLiteral(state, literalRead);
+    if (!firstRead) {
+        CompileStringFactor(state);
+    } else {
+        WriteCodeLines(state, firstRead->Lines);
+        if (firstRead->Source == kArrayStringOperand) MarkLibrarySection(state, libPutAddrArrayString);
+        if (!firstRead->Source.empty()) AppendOperand(state, firstRead->Source);
+    }
     CompileFurtherStringOperands(state);
     MarkLibrarySection(state, libPutStringTemp);
     if (!inHeld) return;
@@ -179,6 +220,7 @@ void CompileStringFactor(CompilerState& state) {
         return;
     }
     if (state.Token != tkIdent) AbortCompile(state, "Invalid string expression");
+    if (CompileStandardCall(state, StandardKind::StringFunction)) return;
     std::string name = GetName(state);
     int32_t row = SymbolIndex(state, name);
     int32_t type = row < 0 ? -1 : state.Symbols[row].VarType;
@@ -217,6 +259,7 @@ void CompileAssignment(CompilerState& state) {
             StoreVariable(state, row);
             break;
         case tString:
+            if (state.Token == tkLBracket) return CompileCharWrite(state, StorageOperand(state.Symbols[row]));
             ExpectToken(state, tkAssign);
             CompileStringInto(state, row);
             break;

@@ -124,6 +124,9 @@ void Apply(const Directive& directive, CaseExpectations& expect) {
     } else if (word == "checked") {
         directive.Arguments(0, true);
         expect.checkedOnly = true;
+    } else if (word == "unchecked") {
+        directive.Arguments(0, true);
+        expect.uncheckedOnly = true;
     } else if (word == "timeout") {
         directive.Arguments(0, true);
         expect.neverReturns = true;

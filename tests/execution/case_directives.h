@@ -35,6 +35,7 @@ struct CaseExpectations {
     std::optional<std::pair<uint64_t, uint64_t>> frames;
     bool neverReturns = false;
     bool checkedOnly = false;  // built with --checks only: the program stops at a failed check
+    bool uncheckedOnly = false;  // built without --checks only: what a check would stop
 };
 
 class DirectiveError : public std::runtime_error {
@@ -44,7 +45,8 @@ public:
 
 // Every comment that starts with a directive word is a directive; other comments are ignored.
 // "runs" asks for nothing beyond what every case must do: compile, assemble and return.
-// "checked" builds the case with --checks only, not plain as every other case is as well.
+// "checked" builds the case with --checks only, not plain as every other case is as well;
+// "unchecked" builds it without --checks only, for what a check would stop.
 // Throws DirectiveError for a directive that does not read as one.
 CaseExpectations ParseCaseDirectives(const std::string& source);
 

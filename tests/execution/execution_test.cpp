@@ -135,10 +135,11 @@ velmar_test::ProgramOutcome BuildAndRun(const std::string& source, const BuildVa
     return velmar_test::RunBuilt(built, Booted(), {ParseKeys(expect.keys)});
 }
 
-// A case runs under every variant, or with --checks only when it stops at a failed check;
-// each run must leave what the first does.
+// A case runs under every variant, or with --checks only when it stops at a failed check,
+// or without them only when it does what a check stops; each run must leave what the first
+// does.
 bool RunsUnder(const CaseExpectations& expect, const BuildVariant& variant) {
-    return variant.checks || !expect.checkedOnly;
+    return variant.checks ? !expect.uncheckedOnly : !expect.checkedOnly;
 }
 
 size_t FirstVariant(const CaseExpectations& expect) {
