@@ -159,11 +159,10 @@ void PushArgument(CompilerState& state, int32_t parameterRow, bool staysInHL) {
     NoteStackWords(state, StackBytes(parameter) / 2);
 }
 
-// The arguments of a routine with parameters. A recursive routine's are pushed, all but the
-// last, which stays in HL.
+// The arguments in parentheses, which a routine without parameters refuses as a wrong count.
+// A recursive routine's are pushed, all but the last, which stays in HL.
 void CompileArguments(CompilerState& state, int32_t index) {
     const std::vector<int32_t> parameters = state.Routines[index].Parameters;
-    if (parameters.empty()) return;
     bool fromStack = TakesArgumentsFromStack(state.Routines[index]);
     bool lastInHL = LastArgumentInHL(state, state.Routines[index]);
     int count = static_cast<int>(parameters.size());
