@@ -135,6 +135,38 @@ BenchCase LineCase(const char* inputs, int x1, int y1, int x2, int y2, int pixel
             pixels, 2, budget};
 }
 
+// Strings and numbers, as the compiler writes them for a STRING at bench_text.
+const char* const kCharAt3 =
+    "        ld   a,(bench_text)\n        cp   3\n        sbc  a,a\n        cpl\n"
+    "        ld   hl,bench_text+3\n        and  (hl)\n        ld   l,a\n        ld   h,0\n";
+const char* const kCharAtHL =
+    "        ld   de,bench_text\n        dec  hl\n        ld   a,(de)\n        scf\n"
+    "        sbc  a,l\n        sbc  a,a\n        or   h\n        sub  1\n        sbc  a,a\n"
+    "        inc  de\n        add  hl,de\n        and  (hl)\n        ld   l,a\n        ld   h,0\n";
+
+// COPY(bench_text, 1, N) appended to an empty string beyond its arguments' own code: the
+// lines after N, with the source and 1 taken off the stack as a string assignment takes them.
+const char* const kCopyArguments = "        ld   bc,1\n        ld   de,bench_text\n";
+const char* const kCopyCall =
+    "        call string_part\n        ld   hl,bench_target\n        ld   a,255\n"
+    "        call add_part\n";
+
+// POS(bench_pattern, bench_text): the pattern pushed, the string searched in HL.
+BenchCase PosCase(const char* inputs, const std::string& pattern, int compared, int budget) {
+    return {"find_string (POS)", inputs,
+            {"",
+             "        ld   hl,bench_pattern\n        push hl\n        ld   hl,bench_text\n"
+             "        pop  de\n        call find_string\n",
+             StringData("bench_pattern", pattern) + StringData("bench_text", kText64)},
+            compared, 8, budget};
+}
+
+// STR(N) converts as WRITE does: its budget is that conversion of 65535 before STR, and 10 %.
+constexpr int kStrBudget = 938 * 11 / 10;
+// COPY appends as add_string does, after string_part has found the part: add_string's 889
+// for the same 40 characters and 100 was the aim; string_part's call takes 31 more today.
+constexpr int kCopyBudget = 889 + 100 + 31;
+
 std::vector<BenchCase> Cases() {
     const char* const mul = "        call mul\n";
     const char* const div = "        call div\n";
@@ -179,6 +211,22 @@ std::vector<BenchCase> Cases() {
         CompareCase("two empty strings", "", "", 1, 200),
         CompareCase("the left longer, its first code greater", "BANANA", "APPLE", 1, 200),
         CompareCase("the left shorter, its first code less", "APPLE", "BANANA", 1, 200),
+        {"S[I]", "a constant index, beyond its own code", {"", kCharAt3, StringData("bench_text", kText40)},
+         1, 8, 60},
+        {"S[I]", "a computed index, beyond its own code",
+         {"        ld   hl,3\n", kCharAtHL, StringData("bench_text", kText40)}, 1, 8, 90},
+        {"LENGTH", "of a STRING",
+         {"", "        ld   hl,bench_text\n        ld   l,(hl)\n        ld   h,0\n",
+          StringData("bench_text", kText40)}, 1, 8, 30},
+        {"STR(65535)", "the conversion, as WRITE's",
+         {"        ld   hl,65535\n", "        call convert_16bit_to_string\n", ""}, 1, 8, kStrBudget},
+        PosCase("a pattern not in 64 characters, per compared code", "QQ", 64, 60),
+        PosCase("a pattern at the end of 64 characters, per compared code", "S!!!", 65, 60),
+        {"COPY", "40 characters appended to an empty string",
+         {"        ld   hl,bench_target\n        ld   (hl),0\n" + std::string(kCopyArguments) +
+              "        ld   hl,40\n", kCopyCall,
+          StringData("bench_text", kText40) + "bench_target\n        defs 256\n"},
+         1, 8, kCopyBudget},
         {"INKEY", "no key held", {"", "        call inkey\n", ""}, 1, 8, 150},
         {"RANDOM(N)", "N = 0: the generator without the division", {"        ld   hl,0\n", "        call random\n", ""},
          1, 8, 250},
