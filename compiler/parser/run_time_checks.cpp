@@ -16,6 +16,7 @@ namespace {
 // pushes, at the deepest point of any block.
 constexpr int kLibraryRoom = 128;
 constexpr int kReturnAddress = 2;
+const char kAddressedElement[] = "addr_array_string";  // the string element addressed last
 
 // A source longer than 65535 lines shows its line modulo 65536.
 uint16_t LineNumber(int64_t line) { return static_cast<uint16_t>(line); }
@@ -50,7 +51,18 @@ void CheckAddressedElement(CompilerState& state, int32_t symbolRow, int64_t line
     if (!state.Checks) return;
     const SymbolRec& array = state.Symbols[symbolRow];
     uint32_t starts = array.Dim1 == 0 ? 0 : (array.Dim1 - 1u) * array.Dim2 + 1u;
-    EmitOp(state, opAddressedElementOffset, 0, array.Name);
+    if (array.IsRef) {
+        // A VAR parameter's cell holds the array's address: 1 + (addr_array_string) - that.
+        EmitOp(state, opLoadConst, 1);
+        EmitOp(state, opPush);
+        EmitOp(state, opDpeekAt, 0, kAddressedElement);
+        EmitOp(state, opPush);
+        EmitOp(state, opDpeekAt, 0, array.Name);
+        EmitOp(state, opPopSub);
+        EmitOp(state, opAdd);
+    } else {
+        EmitOp(state, opAddressedElementOffset, 0, array.Name);
+    }
     CheckIndex(state, static_cast<uint16_t>(std::min<uint32_t>(starts, 0xFFFF)), line);
 }
 
