@@ -106,5 +106,35 @@ TEST(StringFunctionsChecked, IndexAgainstTheLength) {
               std::string::npos);
 }
 
+struct Refusal {
+    const char* statement;  // on line 3 of its program
+    const char* message;
+    int line;               // an argument count is refused at the token after the list
+};
+
+TEST(StringFunctionsRefused, WithTheirMessageAndLine) {
+    const Refusal kRefusals[] = {
+        {"X := LENGTH(5)", "Invalid string expression", 3},
+        {"X := LENGTH(X)", "Uncompatible type", 3},
+        {"S := LENGTH(S)", "Uncompatible type", 3},
+        {"S := CHR('A')", "Error in expression", 3},
+        {"X := CHR(65)", "identifier Expected", 3},
+        {"X := VAL(S + T)", ") Expected", 3},
+        {"X := LENGTH(S, T)", "Wrong number of parameters", 3},
+        {"X := VALOK(1)", "Wrong number of parameters", 3},
+        {"X := POS('A')", "Wrong number of parameters", 4},
+        {"S := COPY(S, 1)", "Wrong number of parameters", 4},
+        {"X := Z[1, 2]", "] Expected", 3},
+        {"X := Z[1]", "[ Expected", 4},
+        {"WRITE(X:)", "Error in expression", 3},
+    };
+    for (const Refusal& refusal : kRefusals) {
+        Compilation result = CompileSource(ProgramSource(kVars, refusal.statement));
+        EXPECT_FALSE(result.compiled) << refusal.statement;
+        EXPECT_EQ(result.errorMessage, refusal.message) << refusal.statement;
+        EXPECT_EQ(result.errorLine, refusal.line) << refusal.statement;
+    }
+}
+
 }  // namespace
 }  // namespace velmar_test
