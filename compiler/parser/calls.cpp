@@ -82,7 +82,7 @@ bool CompileArgument(CompilerState& state, int32_t parameterRow) {
     // into its own target once the argument is built.
     const std::string target = state.StringTarget;
     const uint8_t capacity = state.StringCapacity;
-    CompileStringInto(state, parameterRow);
+    CompileStringInto(state, parameterRow, true);
     state.StringTarget = target;
     state.StringCapacity = capacity;
     return false;

@@ -93,8 +93,10 @@ std::string ReadStringLiteral(CompilerState& state);
 void CompileStringFactor(CompilerState& state);
 void CompileStringExpression(CompilerState& state);
 void CompileAssignment(CompilerState& state);
-// A string expression into the STRING of `row`, as an assignment's value.
-void CompileStringInto(CompilerState& state, int32_t row);
+// A string expression into the STRING of `row`, as an assignment's value, or as a call's
+// argument into its parameter, which a failed check may leave part built as the plain build
+// does: the program ends there.
+void CompileStringInto(CompilerState& state, int32_t row, bool argument = false);
 
 // Statements and control flow.
 void CompileStatement(CompilerState& state);

@@ -92,7 +92,7 @@ bool FunctionReadsTarget(const CompilerState& state, size_t firstRead, const std
 // program half-way, they are built in string_temp, which is then copied to the target. A
 // VAR parameter, as the target or an operand, may be any string, so the target is then
 // built in string_temp too.
-void CompileStringInto(CompilerState& state, int32_t row) {
+void CompileStringInto(CompilerState& state, int32_t row, bool argument) {
     const std::string name = StorageOperand(state.Symbols[row]);
     bool refTarget = state.Symbols[row].IsRef;
     uint8_t capacity = DeclaredCapacity(state.Symbols[row]);
@@ -107,8 +107,8 @@ void CompileStringInto(CompilerState& state, int32_t row) {
     const auto isTarget = [&](const auto& operand) { return operand.Source == name; };
     const auto& operands = held.Operands;
     bool plainOrder = !aliased && IndexReadsTarget(held, name);
-    bool stopsHalfWay =
-        state.Checks && !plainOrder && std::any_of(operands.begin(), operands.end(), indexed);
+    bool stopsHalfWay = state.Checks && !argument && !plainOrder &&
+                        std::any_of(operands.begin(), operands.end(), indexed);
     bool inPlace = !stopsHalfWay && !plainOrder && !aliased && AppendsInPlace(state, held, name);
     bool viaTemp = stopsHalfWay || aliased ||
                    (!inPlace && std::any_of(operands.begin(), operands.end(), isTarget));
