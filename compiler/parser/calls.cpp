@@ -17,6 +17,8 @@ namespace {
 
 const char kUncompatible[] = "Uncompatible type";
 const char kElementOperand[] = "addr_array_string";
+const char kStringTemp[] = "string_temp";
+constexpr int32_t kStringTempBytes = 256;  // its length byte and 255 characters
 constexpr int32_t kMostDroppedWords = 3;  // popped one by one: fewer T-states than moving SP
 
 bool TakesArgumentsFromStack(const RoutineRec& routine) {
@@ -197,15 +199,25 @@ void NoteCallee(CompilerState& state, int32_t index) {
 
 }  // namespace
 
+// A call inside a string expression being built (an index, STR(F(X))): the routine may
+// build strings in string_temp too, so string_temp waits on the stack, whole, meanwhile.
 void CompileCall(CompilerState& state, int32_t row, int64_t line) {
     int32_t index = state.Symbols[row].Routine;
     NoteCallee(state, index);
     ++state.CallsCompiled;
+    bool keepTemp = state.StringBuilds > 0;
+    if (keepTemp) {
+        EmitOp(state, opSaveBlock, kStringTempBytes, kStringTemp);
+        NoteStackWords(state, kStringTempBytes / 2);
+    }
     CheckStackBeforeCall(state, state.Routines[index].Name, line);
     CompileArguments(state, index);
     const RoutineRec& routine = state.Routines[index];
     EmitOp(state, routine.IsFunction ? opCallFunction : opCall, 0, routine.Name);
     if (TakesArgumentsFromStack(routine)) DropArguments(state, routine);
+    if (!keepTemp) return;
+    EmitOp(state, opRestoreBlock, kStringTempBytes, kStringTemp);  // keeps a result in HL
+    NoteStackWords(state, -kStringTempBytes / 2);
 }
 
 void CompileRoutineStatement(CompilerState& state, int32_t row, int64_t line) {

@@ -99,7 +99,9 @@ void CompileStringInto(CompilerState& state, int32_t row, bool argument) {
     if (state.HeldCodes.empty()) state.StringsRead.clear();
     size_t firstRead = state.StringsRead.size();
     state.HeldCodes.emplace_back();
+    ++state.StringBuilds;
     CompileStringExpression(state);
+    --state.StringBuilds;
     HeldStringCode held = std::move(state.HeldCodes.back());
     state.HeldCodes.pop_back();
     bool aliased = refTarget || held.RefOperand || FunctionReadsTarget(state, firstRead, name, refTarget);
@@ -193,6 +195,7 @@ void CompileStringInTemp(CompilerState& state, const std::optional<StringOperand
     if (inHeld) state.HeldCodes.emplace_back().Direct = true;
     EmitOp(state, opClearString, 0, kStringTemp);
     SetStringTarget(state, kStringTemp, capacity);
+    ++state.StringBuilds;
     if (!firstRead) {
         CompileStringFactor(state);
     } else {
@@ -201,6 +204,7 @@ void CompileStringInTemp(CompilerState& state, const std::optional<StringOperand
         if (!firstRead->Source.empty()) AppendOperand(state, firstRead->Source);
     }
     CompileFurtherStringOperands(state);
+    --state.StringBuilds;
     MarkLibrarySection(state, libPutStringTemp);
     if (!inHeld) return;
     std::vector<KeptLine> lines = std::move(state.HeldCodes.back().Pending);

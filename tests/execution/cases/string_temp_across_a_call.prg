@@ -1,0 +1,20 @@
+{ A function called inside a string expression that is being built may build strings of }
+{ its own: what the expression built before the call is kept. }
+{ screen 0: AB-4 }
+{ screen 1: QB! }
+{ screen 2: 5 ZZZ }
+{ screen 3: QAB-4TWO }
+VAR S, U: STRING[12]; T: ARRAYSTRING[2, 4];
+FUNCTION F(K: WORD): WORD;
+BEGIN U := 'Z' + U; F := K END;
+BEGIN
+  CLRSCR;
+  S := 'AB';
+  S := S + '-' + STR(F(4));
+  WRITELN(S);
+  WRITELN('Q' + CHR(F(66)) + '!');
+  WRITELN(STR(F(5)), ' ', U);
+  T[2] := 'TWO';
+  S := 'Q' + S + T[F(2)];
+  WRITELN(S)
+END.
