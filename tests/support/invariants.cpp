@@ -1,6 +1,7 @@
 #include "tests/support/invariants.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "compiler/codegen/library_linker.h"
@@ -36,7 +37,7 @@ std::string CheckLine(const Compilation& outcome, const std::string& readable) {
 }
 
 // The copy rules written out once more, line by line, as a second opinion on the linker.
-std::string ExpectedBlock(const std::string& library, unsigned usedRows) {
+std::string ExpectedBlock(const std::string& library, uint64_t usedRows) {
     std::set<std::string> used;
     for (int row = 0; row < kSectionCount; ++row)
         if (row == 0 || (usedRows >> row & 1)) used.insert(SectionName(row));
@@ -77,7 +78,7 @@ std::string CheckCompilation(const std::string& source, bool checks) {
 
 std::string CheckLibraryCopy(const std::string& input) {
     if (input.size() < 3) return "";
-    unsigned usedRows = 0;
+    uint64_t usedRows = 0;  // a bit for each row: there are more rows than an unsigned has bits
     for (int i = 2; i >= 0; --i) usedRows = usedRows << 8 | static_cast<unsigned char>(input[i]);
     const std::string library = input.substr(3);
     TempFolder folder;
