@@ -84,7 +84,9 @@ bool CompileArgument(CompilerState& state, int32_t parameterRow) {
     // into its own target once the argument is built.
     const std::string target = state.StringTarget;
     const uint8_t capacity = state.StringCapacity;
+    state.ArgumentCells.push_back(parameterRow);
     CompileStringInto(state, parameterRow, true);
+    state.ArgumentCells.pop_back();
     state.StringTarget = target;
     state.StringCapacity = capacity;
     return false;
@@ -200,24 +202,29 @@ void NoteCallee(CompilerState& state, int32_t index) {
 }  // namespace
 
 // A call inside a string expression being built (an index, STR(F(X))): the routine may
-// build strings in string_temp too, so string_temp waits on the stack, whole, meanwhile.
+// build strings in string_temp too, and call the routine whose argument is being built in
+// its parameter's cell, so both wait on the stack meanwhile.
 void CompileCall(CompilerState& state, int32_t row, int64_t line) {
     int32_t index = state.Symbols[row].Routine;
     NoteCallee(state, index);
     ++state.CallsCompiled;
-    bool keepTemp = state.StringBuilds > 0;
-    if (keepTemp) {
-        EmitOp(state, opSaveBlock, kStringTempBytes, kStringTemp);
-        NoteStackWords(state, kStringTempBytes / 2);
+    std::vector<std::pair<std::string, int32_t>> kept;  // label, bytes
+    if (state.StringBuilds > 0) kept.push_back({kStringTemp, kStringTempBytes});
+    for (int32_t cell : state.ArgumentCells)
+        kept.push_back({state.Symbols[cell].Name, StorageBytes(state.Symbols[cell])});
+    for (const auto& [label, bytes] : kept) {
+        EmitOp(state, opSaveBlock, bytes, label);
+        NoteStackWords(state, (bytes + 1) / 2);
     }
     CheckStackBeforeCall(state, state.Routines[index].Name, line);
     CompileArguments(state, index);
     const RoutineRec& routine = state.Routines[index];
     EmitOp(state, routine.IsFunction ? opCallFunction : opCall, 0, routine.Name);
     if (TakesArgumentsFromStack(routine)) DropArguments(state, routine);
-    if (!keepTemp) return;
-    EmitOp(state, opRestoreBlock, kStringTempBytes, kStringTemp);  // keeps a result in HL
-    NoteStackWords(state, -kStringTempBytes / 2);
+    for (auto block = kept.rbegin(); block != kept.rend(); ++block) {
+        EmitOp(state, opRestoreBlock, block->second, block->first);  // keeps a result in HL
+        NoteStackWords(state, -(block->second + 1) / 2);
+    }
 }
 
 void CompileRoutineStatement(CompilerState& state, int32_t row, int64_t line) {

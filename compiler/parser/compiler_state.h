@@ -74,6 +74,8 @@ struct ParserContext {
     int32_t CurrentRoutine = -1;  // the routine whose body is being compiled, -1 in the main block
     uint32_t CallsCompiled = 0;   // calls of procedures and functions so far
     int StringBuilds = 0;  // string expressions being compiled, one inside another's index
+    // The string parameters whose arguments are being built in their cells, innermost last.
+    std::vector<int32_t> ArgumentCells;
     // The STRINGs that the functions and character reads of the STRING assignment being
     // compiled read: such a target is built elsewhere and copied, so that they read its value
     // from before the assignment.
