@@ -4,6 +4,7 @@
 // one in HL: its parameters still hold the running activation's values until its entry has
 // saved them. A VAR argument is the address of the caller's variable.
 #include "compiler/codegen/emitter.h"
+#include "compiler/codegen/library_linker.h"
 #include "compiler/parser/call_arguments.h"
 #include "compiler/parser/parser.h"
 #include "compiler/reader/error_report.h"
@@ -209,7 +210,10 @@ void CompileCall(CompilerState& state, int32_t row, int64_t line) {
     NoteCallee(state, index);
     ++state.CallsCompiled;
     std::vector<std::pair<std::string, int32_t>> kept;  // label, bytes
-    if (state.StringBuilds > 0) kept.push_back({kStringTemp, kStringTempBytes});
+    if (state.StringBuilds > 0) {
+        kept.push_back({kStringTemp, kStringTempBytes});
+        MarkLibrarySection(state, libPutStringTemp);  // where string_temp is
+    }
     for (int32_t cell : state.ArgumentCells)
         kept.push_back({state.Symbols[cell].Name, StorageBytes(state.Symbols[cell])});
     for (const auto& [label, bytes] : kept) {
