@@ -193,13 +193,18 @@ void CompileStringInTemp(CompilerState& state, const std::optional<StringOperand
     // of it: they are written as they come, and their lines go to it whole.
     bool inHeld = !state.HeldCodes.empty();
     if (inHeld) state.HeldCodes.emplace_back().Direct = true;
+    // A first operand read ahead whose index calls a function (WRITE(T[F(1)])) is addressed
+    // before string_temp is cleared: the function may build strings there.
+    bool firstCalls = firstRead && std::any_of(firstRead->Lines.begin(), firstRead->Lines.end(),
+                                               [](const KeptLine& line) { return line.Parts.Op == opCallFunction; });
+    if (firstCalls) WriteCodeLines(state, firstRead->Lines);
     EmitOp(state, opClearString, 0, kStringTemp);
     SetStringTarget(state, kStringTemp, capacity);
     ++state.StringBuilds;
     if (!firstRead) {
         CompileStringFactor(state);
     } else {
-        WriteCodeLines(state, firstRead->Lines);
+        if (!firstCalls) WriteCodeLines(state, firstRead->Lines);
         if (firstRead->Source == kArrayStringOperand) MarkLibrarySection(state, libPutAddrArrayString);
         if (!firstRead->Source.empty()) AppendOperand(state, firstRead->Source);
     }

@@ -7,6 +7,7 @@
 { screen 3: QAB-4TWO }
 { screen 4: INNER }
 { screen 5: ATWO }
+{ screen 6: TWO TWO! }
 VAR S, U: STRING[12]; T: ARRAYSTRING[2, 4];
 FUNCTION F(K: WORD): WORD;
 BEGIN U := 'Z' + U; F := K END;
@@ -22,5 +23,7 @@ BEGIN
   T[2] := 'TWO';
   S := 'Q' + S + T[F(2)];
   WRITELN(S);
-  P('A' + T[G(2)])
+  P('A' + T[G(2)]);
+  WRITE(T[F(2)], ' ');
+  WRITELN(T[F(2)] + '!')
 END.
