@@ -9,20 +9,27 @@ std::string StorageOperand(const SymbolRec& symbol) {
     return symbol.IsRef ? "(" + symbol.Name + ")" : symbol.Name;
 }
 
-void LoadVariable(CompilerState& state, int32_t row) {
+namespace {
+
+// A plain variable by its own operation; a VAR parameter through the address it holds, by
+// the operation for the size of the variable it stands for.
+void AccessVariable(CompilerState& state, int32_t row, uint8_t plain, uint8_t refByte,
+                    uint8_t refWord) {
     const SymbolRec& symbol = state.Symbols[row];
-    if (!symbol.IsRef) return EmitOp(state, opLoadVar, 0, symbol.Name);
+    if (!symbol.IsRef) return EmitOp(state, plain, 0, symbol.Name);
     bool byte = state.Types[symbol.VarType].Size == 1;
     TagNextLine(state, kTagAnyVariable);
-    EmitOp(state, byte ? opLoadRefByte : opLoadRefWord, 0, symbol.Name);
+    EmitOp(state, byte ? refByte : refWord, 0, symbol.Name);
+}
+
+}  // namespace
+
+void LoadVariable(CompilerState& state, int32_t row) {
+    AccessVariable(state, row, opLoadVar, opLoadRefByte, opLoadRefWord);
 }
 
 void StoreVariable(CompilerState& state, int32_t row) {
-    const SymbolRec& symbol = state.Symbols[row];
-    if (!symbol.IsRef) return EmitOp(state, opStoreVar, 0, symbol.Name);
-    bool byte = state.Types[symbol.VarType].Size == 1;
-    TagNextLine(state, kTagAnyVariable);
-    EmitOp(state, byte ? opStoreRefByte : opStoreRefWord, 0, symbol.Name);
+    AccessVariable(state, row, opStoreVar, opStoreRefByte, opStoreRefWord);
 }
 
 }  // namespace velmar
