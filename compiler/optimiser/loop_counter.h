@@ -11,8 +11,8 @@
 namespace velmar {
 
 // What the code generator's tags say of a FOR loop: the memory operands of its variable
-// and of its limit variable ("(_I)", "(Lim_I)"), and the number that straight code before
-// the loop's head stored in the limit, empty when it stored none.
+// and of its limit variable, as the tagged stores write them, and the number that straight
+// code before the loop's head stored in the limit, empty when it stored none.
 struct ForLoop {
     std::string Variable;
     std::string Limit;
